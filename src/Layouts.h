@@ -1,0 +1,9 @@
+#pragma once
+
+#include "toolkit/Layout.h"
+
+#include <span>
+
+// The controls of the two windows, one table each.
+std::span<const tk::ControlSpec> StartLayout();
+std::span<const tk::ControlSpec> MainLayout();

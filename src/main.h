@@ -1,0 +1,97 @@
+#pragma once
+
+#include "toolkit/Buttons.h"
+#include "toolkit/CheckBox.h"
+#include "toolkit/ComboBox.h"
+#include "toolkit/Dialogs.h"
+#include "toolkit/Edit.h"
+#include "toolkit/Form.h"
+#include "toolkit/GroupBox.h"
+#include "toolkit/PageControl.h"
+#include "toolkit/PopupMenu.h"
+
+// The settings window: every option of a configuration, and the catalogue of games.
+class TformMain : public tk::Form {
+public:
+    TformMain();
+
+    tk::BitBtn* btnNewCfg;
+    tk::ComboBox* cmbConfig;
+    tk::BitBtn* btnDelCfg;
+    tk::Button* btnDummy;
+    tk::PageControl* PageControl1;
+    tk::Button* btnOK;
+    tk::Button* CancelBtn;
+    tk::Button* btnDefault;
+    tk::Button* HelpBtn;
+    tk::OpenFileRequest dlgQdir;
+    tk::PopupMenu* GamePopup;
+    tk::MenuItem* NewGameMenu;
+    tk::MenuItem* DelGameMenu;
+    tk::PopupMenu* ModPopup;
+    tk::MenuItem* NewModMenu;
+    tk::MenuItem* DelModMenu;
+
+    tk::TabSheet* tsSetup;
+    tk::TabSheet* tsQuake;
+    tk::TabSheet* tsOpenGL;
+    tk::TabSheet* ts3Dfx;
+    tk::TabSheet* tsDisc;
+
+    tk::ComboBox* cmbGame;
+    tk::Edit* edtWdir;
+    tk::BitBtn* btnQdir;
+    tk::ComboBox* cmbMod;
+    tk::Edit* edtCmd;
+    tk::Edit* edtQSpyapp;
+    tk::BitBtn* btnQspy;
+    tk::GroupBox* Screenbox;
+    tk::ComboBox* cmbRes;
+    tk::CheckBox* chbWin;
+    tk::GroupBox* SystemBox;
+    tk::Edit* edtMem;
+    tk::CheckBox* chbSound;
+    tk::CheckBox* chbCDaudio;
+    tk::CheckBox* chbJoy;
+
+    tk::CheckBox* chbShadows;
+    tk::CheckBox* chbWater;
+    tk::Edit* edtWater;
+    tk::CheckBox* chbMirrors;
+    tk::Edit* edtMirrors;
+    tk::CheckBox* chbWeapon;
+    tk::CheckBox* chbChair;
+    tk::CheckBox* chbFmouse;
+    tk::Edit* edtSens;
+    tk::CheckBox* chbStatus;
+    tk::RadioButton* rbtnlHUD;
+    tk::RadioButton* rbtnrHUD;
+    tk::Edit* edtPushLat;
+    tk::Edit* edtRate;
+    tk::CheckBox* chbPredict;
+
+    tk::Edit* edtEnvRes;
+    tk::Edit* edtPlayerRes;
+    tk::CheckBox* chbBilinear;
+    tk::CheckBox* chbMipmap;
+    tk::CheckBox* chbLight;
+    tk::CheckBox* chbPal;
+    tk::CheckBox* chbZbuf;
+    tk::CheckBox* chbVert;
+    tk::CheckBox* chbGLfin;
+
+    tk::ComboBox* cmbRefresh;
+    tk::CheckBox* chbRSync;
+    tk::CheckBox* chbGamma;
+    tk::Edit* edtGamma;
+    tk::CheckBox* chbLogo;
+    tk::CheckBox* chbVsync;
+    tk::CheckBox* chbTmap;
+    tk::CheckBox* chbLens;
+    tk::CheckBox* chbFastmem;
+    tk::CheckBox* chbFastPCI;
+    tk::ComboBox* cmbOverClk;
+
+private:
+    void BindControls();
+};

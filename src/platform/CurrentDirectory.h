@@ -1,0 +1,11 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace platform {
+
+// The process's current directory, whatever its length; nothing when the system cannot tell it.
+std::optional<std::string> CurrentDirectory();
+
+} // namespace platform

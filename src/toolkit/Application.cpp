@@ -1,0 +1,97 @@
+#include "toolkit/Application.h"
+
+#include "toolkit/Control.h"
+#include "toolkit/Fonts.h"
+#include "toolkit/Form.h"
+#include "toolkit/QtDialogs.h"
+#include "toolkit/Style.h"
+
+#include <QApplication>
+#include <QWidget>
+#include <cassert>
+
+namespace tk {
+namespace {
+Application* instance = nullptr;
+
+class DepthGuard {
+public:
+    explicit DepthGuard(int& depth) : depth_(depth) { ++depth_; }
+    ~DepthGuard() { --depth_; }
+    DepthGuard(const DepthGuard&) = delete;
+    DepthGuard& operator=(const DepthGuard&) = delete;
+
+private:
+    int& depth_;
+};
+} // namespace
+
+Application::Application(int& argc, char** argv)
+    : qtApp_(std::make_unique<QApplication>(argc, argv)), realDialogs_(std::make_unique<QtDialogs>()),
+      dialogs_(realDialogs_.get()) {
+    assert(instance == nullptr);
+    instance = this;
+    QApplication::setStyle(new Style);
+    QApplication::setQuitOnLastWindowClosed(false);
+    InstallFontSubstitutes();
+    // The user's own focus moves (a click, Tab) inside one of our windows reach the same exit
+    // handlers as moves from code.
+    QObject::connect(qtApp_.get(), &QApplication::focusChanged, qtApp_.get(), [](QWidget*, QWidget* now) {
+        Control* control = Control::Of(now);
+        if (control != nullptr && control->Owner().Client() == now->window())
+            control->Owner().NoteUserFocus(*control);
+    });
+}
+
+Application::~Application() {
+    realDialogs_.reset();
+    instance = nullptr;
+}
+
+Application& Application::Instance() {
+    assert(instance != nullptr);
+    return *instance;
+}
+
+void Application::SetDialogs(Dialogs* dialogs) { dialogs_ = dialogs != nullptr ? dialogs : realDialogs_.get(); }
+
+Dialogs& Application::GetDialogs() { return *dialogs_; }
+
+void Application::HandleException(const std::exception& error) { dialogs_->ShowError(title_, error.what()); }
+
+void Application::RunHandler(const std::function<void()>& handler) {
+    if (!handler)
+        return;
+    if (handlerDepth_ > 0) {
+        handler();
+        return;
+    }
+    DepthGuard guard(handlerDepth_);
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        HandleException(error);
+    }
+}
+
+void Application::OpenHelp(const HelpTopic& topic) { dialogs_->ShowHelp(helpFile_, topic); }
+
+void Application::RegisterForm(Form& form) {
+    if (mainForm_ == nullptr)
+        mainForm_ = &form;
+}
+
+void Application::UnregisterForm(Form& form) {
+    if (mainForm_ == &form)
+        mainForm_ = nullptr;
+}
+
+void Application::Terminate() { QApplication::quit(); }
+
+int Application::Run() {
+    if (mainForm_ != nullptr)
+        mainForm_->Show();
+    return QApplication::exec();
+}
+
+} // namespace tk

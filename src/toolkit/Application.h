@@ -1,0 +1,58 @@
+#pragma once
+
+#include "toolkit/Dialogs.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class QApplication;
+
+namespace tk {
+
+class Form;
+
+// The one application object: title, help file, the guard around every handler the event loop starts,
+// and the message loop. The first form created is the main form; closing it ends the loop.
+class Application {
+public:
+    Application(int& argc, char** argv);
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    static Application& Instance();
+
+    void SetTitle(const std::string& title) { title_ = title; }
+    const std::string& Title() const { return title_; }
+    void SetHelpFile(const std::string& helpFile) { helpFile_ = helpFile; }
+    const std::string& HelpFile() const { return helpFile_; }
+
+    // Replaces the real dialogs (tests install scripted ones); nullptr restores the real ones.
+    void SetDialogs(Dialogs* dialogs);
+    Dialogs& GetDialogs();
+
+    void HandleException(const std::exception& error);
+    // Runs a handler that the event loop started. An exception escaping it is shown by the default
+    // exception handler; a handler started while another runs lets its exception pass to the outer one.
+    void RunHandler(const std::function<void()>& handler);
+
+    void OpenHelp(const HelpTopic& topic);
+
+    void RegisterForm(Form& form);
+    void UnregisterForm(Form& form);
+    Form* MainForm() const { return mainForm_; }
+    void Terminate();
+    int Run();
+
+private:
+    std::unique_ptr<QApplication> qtApp_;
+    std::unique_ptr<Dialogs> realDialogs_;
+    Dialogs* dialogs_ = nullptr;
+    std::string title_;
+    std::string helpFile_;
+    Form* mainForm_ = nullptr;
+    int handlerDepth_ = 0;
+};
+
+} // namespace tk

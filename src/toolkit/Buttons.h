@@ -1,0 +1,45 @@
+#pragma once
+
+#include "toolkit/Control.h"
+
+#include <string>
+
+class QAbstractButton;
+
+namespace tk {
+
+// The push buttons: a plain captioned button, a bitmap button and a flat speed button. Click() is what a
+// click does; a speed button's descendants replace it.
+class Button : public Control {
+public:
+    Button(Form& owner, std::string name, QWidget* parent);
+    virtual ~Button() = default;
+
+    virtual void Click();
+    std::string Caption() const;
+    void SetCaption(const std::string& caption);
+    // Enabled and disabled glyphs come from one picture name: "<name>" and "<name>-disabled".
+    void SetGlyph(const std::string& picture);
+    QAbstractButton* PushButton() const { return button_; }
+
+    Handler OnClick;
+
+protected:
+    Button(Form& owner, std::string name, QAbstractButton* button);
+
+private:
+    QAbstractButton* button_;
+};
+
+class BitBtn : public Button {
+public:
+    using Button::Button;
+};
+
+// A flat tool button that shows its glyph and never takes the focus.
+class SpeedButton : public Button {
+public:
+    SpeedButton(Form& owner, std::string name, QWidget* parent);
+};
+
+} // namespace tk

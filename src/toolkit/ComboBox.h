@@ -1,0 +1,51 @@
+#pragma once
+
+#include "toolkit/Control.h"
+
+#include <string>
+#include <vector>
+
+class QComboBox;
+
+namespace tk {
+
+class PopupMenu;
+
+// A drop-down list, pick-only or editable (switched at run time, keeping its entries). Selecting from
+// code runs no change handler; a user's choice does, also of the entry already selected, and so does
+// every keystroke typed into an editable list.
+class ComboBox : public Control {
+public:
+    ComboBox(Form& owner, std::string name, QWidget* parent);
+
+    void SetItems(const std::vector<std::string>& items);
+    std::vector<std::string> Items() const;
+    void Clear();
+    void Add(const std::string& item);
+    int Count() const;
+    std::string Item(int index) const;
+    void SetItem(int index, const std::string& text);
+    void Delete(int index);
+
+    int ItemIndex() const;
+    void SetItemIndex(int index);
+    std::string Text() const;
+    void SetText(const std::string& text);
+
+    void SetEditable(bool editable);
+    bool Editable() const;
+    void SetPopupMenu(PopupMenu& menu);
+
+    QComboBox* Combo() const { return combo_; }
+
+    Handler OnChange;
+    Handler OnDropDown;
+
+private:
+    void ConnectEditor();
+
+    QComboBox* combo_;
+    PopupMenu* popup_ = nullptr;
+};
+
+} // namespace tk

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+class QWidget;
+
+namespace tk {
+
+class Form;
+
+using Handler = std::function<void()>;
+
+// A named control of a form. Every control of ours knows its form, so that focus moves from code and
+// from the user run the same exit handler, once, whether the window is shown or hidden.
+class Control {
+public:
+    Control(Form& owner, std::string name, QWidget* widget);
+    virtual ~Control();
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    const std::string& Name() const { return name_; }
+    Form& Owner() const { return owner_; }
+    QWidget* Widget() const { return widget_; }
+
+    // Moves the focus here; the exit handler of the control that had it runs first.
+    void SetFocus();
+    bool Focused() const;
+
+    void SetVisible(bool visible);
+    bool Visible() const;
+    void SetEnabled(bool enabled);
+    bool Enabled() const;
+    void SetHint(const std::string& hint);
+    std::string Hint() const;
+    void SetHelpContext(int context) { helpContext_ = context; }
+    int HelpContext() const { return helpContext_; }
+    void SetBounds(int left, int top, int width, int height);
+    void SetTabStop(bool tabStop);
+
+    // The control that a Qt widget belongs to: the widget itself or its nearest ancestor of ours.
+    static Control* Of(const QWidget* widget);
+
+    Handler OnExit;
+
+private:
+    Form& owner_;
+    std::string name_;
+    QWidget* widget_;
+    int helpContext_ = 0;
+};
+
+} // namespace tk

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QFont>
+#include <string>
+
+namespace tk {
+
+struct FontSpec {
+    std::string family;
+    int pixelHeight = 11;
+    bool bold = false;
+    bool italic = false;
+};
+
+// The window font of both windows: MS Sans Serif, 8 point.
+inline const FontSpec kWindowFont{"MS Sans Serif", 11, false, false};
+
+QFont MakeFont(const FontSpec& spec);
+
+// Where the layout's Windows fonts are missing, metric-compatible ones stand in for them.
+void InstallFontSubstitutes();
+
+} // namespace tk

@@ -1,0 +1,159 @@
+#include "toolkit/Form.h"
+
+#include "toolkit/Application.h"
+#include "toolkit/Buttons.h"
+#include "toolkit/Pictures.h"
+#include "toolkit/Text.h"
+
+#include <QCloseEvent>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QWidget>
+#include <algorithm>
+
+namespace tk {
+
+class FormWidget : public QWidget {
+public:
+    FormWidget(Form& form, Qt::WindowFlags flags) : QWidget(nullptr, flags), form_(form) {}
+
+protected:
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::WindowActivate)
+            form_.Activated();
+        return QWidget::event(event);
+    }
+    void closeEvent(QCloseEvent* event) override {
+        form_.Closed();
+        event->accept();
+    }
+    void keyPressEvent(QKeyEvent* event) override {
+        if (!form_.PressKey(event->key()))
+            QWidget::keyPressEvent(event);
+    }
+
+private:
+    Form& form_;
+};
+
+namespace {
+Qt::WindowFlags FlagsFor(BorderStyle border) {
+    if (border == BorderStyle::None)
+        return Qt::Window | Qt::FramelessWindowHint;
+    return Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+}
+} // namespace
+
+Form::Form(std::string name, BorderStyle border)
+    : name_(std::move(name)), widget_(std::make_unique<FormWidget>(*this, FlagsFor(border))) {
+    widget_->setObjectName(ToQt(name_));
+    SetFont(kWindowFont);
+    Application::Instance().RegisterForm(*this);
+}
+
+Form::~Form() {
+    Application::Instance().UnregisterForm(*this);
+    focused_ = nullptr;
+    controls_.clear();
+}
+
+QWidget* Form::Client() const { return widget_.get(); }
+
+Control* Form::Find(const std::string& name) const {
+    auto found = std::find_if(controls_.begin(), controls_.end(), [&](const auto& c) { return c->Name() == name; });
+    return found == controls_.end() ? nullptr : found->get();
+}
+
+void Form::SetCaption(const std::string& caption) { widget_->setWindowTitle(ToQt(caption)); }
+
+std::string Form::Caption() const { return FromQt(widget_->windowTitle()); }
+
+void Form::SetClientSize(int width, int height) { widget_->setFixedSize(width, height); }
+
+void Form::SetFont(const FontSpec& font) { widget_->setFont(MakeFont(font)); }
+
+void Form::SetIcon(const std::string& picture) { widget_->setWindowIcon(QIcon(Picture(picture))); }
+
+void Form::Show() {
+    if (!widget_->isVisible()) {
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        widget_->move(screen.center() - widget_->rect().center());
+    }
+    widget_->show();
+    widget_->raise();
+    widget_->activateWindow();
+}
+
+void Form::Hide() { widget_->hide(); }
+
+bool Form::Visible() const { return widget_->isVisible(); }
+
+void Form::Close() { widget_->close(); }
+
+void Form::MoveFocus(Control& control) {
+    if (focused_ != &control) {
+        Control* previous = focused_;
+        focused_ = &control;
+        if (previous != nullptr && previous->OnExit)
+            previous->OnExit();
+    }
+    control.Widget()->setFocus(Qt::OtherFocusReason);
+}
+
+void Form::NoteUserFocus(Control& control) {
+    if (focused_ == &control)
+        return;
+    Control* previous = focused_;
+    focused_ = &control;
+    if (previous != nullptr)
+        Application::Instance().RunHandler(previous->OnExit);
+}
+
+void Form::Forget(Control& control) {
+    if (focused_ == &control)
+        focused_ = nullptr;
+}
+
+int Form::TextWidth(const std::string& text) const {
+    return QFontMetrics(widget_->font()).horizontalAdvance(ToQt(text));
+}
+
+void Form::ShowContextHelp() {
+    QWidget* focus = widget_->focusWidget();
+    for (Control* control = Control::Of(focus); control != nullptr;
+         control = Control::Of(control->Widget()->parentWidget())) {
+        if (control->HelpContext() != 0) {
+            Application::Instance().OpenHelp({control->HelpContext(), {}});
+            return;
+        }
+    }
+}
+
+bool Form::PressKey(int key) {
+    Button* button = nullptr;
+    if (key == Qt::Key_F1) {
+        ShowContextHelp();
+        return true;
+    }
+    if (key == Qt::Key_Return || key == Qt::Key_Enter)
+        button = defaultButton_;
+    else if (key == Qt::Key_Escape)
+        button = cancelButton_;
+    if (button == nullptr || !button->Enabled())
+        return false;
+    Application::Instance().RunHandler([button] { button->Click(); });
+    return true;
+}
+
+void Form::Activated() { Application::Instance().RunHandler(OnActivate); }
+
+void Form::Closed() {
+    Application::Instance().RunHandler(OnClose);
+    if (Application::Instance().MainForm() == this)
+        Application::Instance().Terminate();
+}
+
+} // namespace tk

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "toolkit/Control.h"
+#include "toolkit/Fonts.h"
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+class QWidget;
+
+namespace tk {
+
+enum class BorderStyle { None, Single };
+
+class FormWidget;
+class Button;
+
+// A top-level window. It owns its controls and keeps its own record of the focused one, so focus
+// moves behave alike on a shown and on a hidden window.
+class Form {
+public:
+    Form(std::string name, BorderStyle border);
+    virtual ~Form();
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+
+    const std::string& Name() const { return name_; }
+    QWidget* Client() const;
+
+    template <class T, class... Args> T& Create(Args&&... args) {
+        auto control = std::make_unique<T>(*this, std::forward<Args>(args)...);
+        T& created = *control;
+        controls_.push_back(std::move(control));
+        return created;
+    }
+
+    Control* Find(const std::string& name) const;
+    template <class T> T& Get(const std::string& name) const {
+        auto* control = dynamic_cast<T*>(Find(name));
+        if (control == nullptr)
+            throw std::logic_error("form " + name_ + " has no control " + name + " of the expected kind");
+        return *control;
+    }
+
+    void SetCaption(const std::string& caption);
+    std::string Caption() const;
+    void SetClientSize(int width, int height);
+    void SetFont(const FontSpec& font);
+    void SetIcon(const std::string& picture);
+    void SetHelpContext(int context) { helpContext_ = context; }
+    int HelpContext() const { return helpContext_; }
+
+    void Show();
+    void Hide();
+    bool Visible() const;
+    void Close();
+
+    Control* ActiveControl() const { return focused_; }
+    void MoveFocus(Control& control);
+    // A focus move the user made (a click, Tab): the exit handler runs inside the handler guard.
+    void NoteUserFocus(Control& control);
+    void Forget(Control& control);
+
+    // Width of a text drawn in the window's own font.
+    int TextWidth(const std::string& text) const;
+
+    // Enter clicks the default button and Esc the cancel button.
+    void SetDefaultButton(Button& button) { defaultButton_ = &button; }
+    void SetCancelButton(Button& button) { cancelButton_ = &button; }
+
+    // F1: the help context of the focused control or of the nearest enclosing control that has one.
+    void ShowContextHelp();
+
+    Handler OnActivate;
+    Handler OnClose;
+
+protected:
+    template <class T> void Bind(T*& member, const std::string& name) { member = &Get<T>(name); }
+
+private:
+    friend class FormWidget;
+    void Activated();
+    void Closed();
+    bool PressKey(int key);
+
+    std::string name_;
+    std::unique_ptr<FormWidget> widget_;
+    std::vector<std::unique_ptr<Control>> controls_;
+    Control* focused_ = nullptr;
+    int helpContext_ = 0;
+    Button* defaultButton_ = nullptr;
+    Button* cancelButton_ = nullptr;
+};
+
+} // namespace tk

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "toolkit/Control.h"
+
+#include <string>
+
+class QLabel;
+
+namespace tk {
+
+// A static text; a label without a size takes the size of its caption.
+class Label : public Control {
+public:
+    Label(Form& owner, std::string name, QWidget* parent);
+    std::string Caption() const;
+    void SetCaption(const std::string& caption);
+    void SetWordWrap(bool wrap);
+    void SetCentered(bool centered);
+    QLabel* TextLabel() const { return label_; }
+
+private:
+    QLabel* label_;
+};
+
+} // namespace tk

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "toolkit/Dialogs.h"
+#include "toolkit/HelpViewer.h"
+
+#include <memory>
+
+namespace tk {
+
+class QtDialogs : public Dialogs {
+public:
+    QtDialogs();
+    ~QtDialogs() override;
+    void ShowMessage(const std::string& caption, const std::string& text) override;
+    void ShowError(const std::string& caption, const std::string& text) override;
+    std::optional<std::string> OpenFile(const OpenFileRequest& request) override;
+    void ShowHelp(const std::string& helpFile, const HelpTopic& topic) override;
+
+private:
+    std::unique_ptr<HelpViewer> helpViewer_;
+};
+
+} // namespace tk

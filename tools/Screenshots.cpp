@@ -1,0 +1,56 @@
+// Writes PNG pictures of the start window and of the settings window on each of its tabs.
+#include "Start.h"
+#include "main.h"
+#include "toolkit/Application.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPixmap>
+#include <QThread>
+#include <QWidget>
+#include <iostream>
+
+namespace {
+
+void Settle() {
+    for (int i = 0; i < 20; ++i) {
+        QApplication::processEvents();
+        QThread::msleep(10);
+    }
+}
+
+bool Save(tk::Form& form, const QString& path) {
+    form.Show();
+    Settle();
+    const bool saved = form.Client()->grab().save(path);
+    std::cout << (saved ? "wrote " : "failed to write ") << path.toStdString() << '\n';
+    return saved;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    tk::Application application(argc, argv);
+    application.SetTitle("Tarvo");
+    const QString folder = argc > 1 ? argv[1] : "build/screenshots";
+    QDir().mkpath(folder);
+    TdlgStart dlgStart;
+    TformMain formMain;
+    dlgStart.cmbLaunchConfig->SetItems({"Voodoo 1", "Voodoo 2", "Voodoo 2 SLI", "Voodoo 3", "No options"});
+    dlgStart.cmbLaunchConfig->SetItemIndex(1);
+    dlgStart.cmbLaunchGame->SetItems({"Quake", "QuakeWorld", "Hexen II"});
+    dlgStart.cmbLaunchGame->SetItemIndex(0);
+    dlgStart.cmbLaunchMod->SetItemIndex(0);
+    bool ok = Save(dlgStart, folder + "/start.png");
+    dlgStart.Hide();
+    const std::pair<tk::TabSheet*, const char*> tabs[] = {{formMain.tsSetup, "setup"},
+                                                          {formMain.tsQuake, "quake"},
+                                                          {formMain.tsOpenGL, "opengl"},
+                                                          {formMain.ts3Dfx, "3dfx"},
+                                                          {formMain.tsDisc, "disclaimer"}};
+    for (const auto& [tab, name] : tabs) {
+        formMain.PageControl1->SetActivePage(*tab);
+        ok = Save(formMain, folder + "/settings-" + name + ".png") && ok;
+    }
+    return ok ? 0 : 1;
+}
