@@ -2,9 +2,9 @@
 
 #include <array>
 
-using tk::Kind;
 using tk::kChecked;
 using tk::kHidden;
+using tk::Kind;
 using Row = tk::ControlSpec;
 
 namespace {
@@ -15,7 +15,8 @@ const tk::FontSpec kBoldFont{"MS Sans Serif", 11, true, false};
 const tk::FontSpec kCommandFont{"MS Sans Serif", 10, false, false};
 const tk::FontSpec kTitleFont{"MS Sans Serif", 14, true, false};
 
-constexpr const char* kQuakeWorldHint = "See the QuakeWorld information site (www.quakeworld.net) for a description";
+constexpr const char* kQuakeWorldHint =
+    "See the QuakeWorld information site (www.quakeworld.net) for a description";
 constexpr const char* kTextureResHint = "0 for full resolution, 1 for 1/2, 2 for 1/4...";
 
 constexpr const char* kResolutions = "1024x768|800x600|640x480|512x384|320x240|320x200";
@@ -43,8 +44,8 @@ const std::array kMain{
     Row{Kind::Edit, "edtWdir", "GroupBox3", 10, 63, 131, 21, "", "Directory where the game is located"},
     Row{Kind::BitBtn, "btnQdir", "GroupBox3", 143, 64, 21, 21, "", "", 0, nullptr, "folder"},
     Row{Kind::Label, "Label4", "GroupBox3", 15, 86, -1, -1, "Modification:"},
-    Row{Kind::ComboBox, "cmbMod", "GroupBox3", 10, 100, 154, 21, "", "Right click to add/delete modifications", 0,
-        nullptr, "", "ModPopup"},
+    Row{Kind::ComboBox, "cmbMod", "GroupBox3", 10, 100, 154, 21, "",
+        "Right click to add/delete modifications", 0, nullptr, "", "ModPopup"},
     Row{Kind::Label, "Label15", "GroupBox3", 15, 122, -1, -1, "Command line:"},
     Row{Kind::Edit, "edtCmd", "GroupBox3", 10, 136, 154, 21, "",
         "Commandline to execute the selected game/modification combination", 0, &kCommandFont},
@@ -64,11 +65,12 @@ const std::array kMain{
 
     Row{Kind::TabSheet, "tsQuake", "PageControl1", 0, 0, -1, -1, "   Quake   ", "", 0, nullptr, "", "", 20},
     Row{Kind::GroupBox, "GroupBox2", "tsQuake", 12, 10, 131, 92, " Effects ", "", 0, &kGroupFont},
-    Row{Kind::CheckBox, "chbShadows", "GroupBox2", 10, 21, 73, 17, "Shadows", "Generates shadows from objects"},
+    Row{Kind::CheckBox, "chbShadows", "GroupBox2", 10, 21, 73, 17, "Shadows",
+        "Generates shadows from objects"},
     Row{Kind::CheckBox, "chbWater", "GroupBox2", 10, 41, 85, 17, "Transp. water",
         "Enables you to see through water on levels with proper VIS info."},
-    Row{Kind::Edit, "edtWater", "GroupBox2", 96, 39, 25, 21, "0.7", "Opacity, ranges from 0 (air) to 1 (solid)",
-        kHidden},
+    Row{Kind::Edit, "edtWater", "GroupBox2", 96, 39, 25, 21, "0.7",
+        "Opacity, ranges from 0 (air) to 1 (solid)", kHidden},
     Row{Kind::CheckBox, "chbMirrors", "GroupBox2", 10, 61, 53, 17, "Mirrors",
         "Changes the stained glass texture to a mirror"},
     Row{Kind::Edit, "edtMirrors", "GroupBox2", 62, 59, 25, 21, "0.3",
@@ -107,12 +109,14 @@ const std::array kMain{
     Row{Kind::CheckBox, "chbMipmap", "GroupBox4", 12, 87, 97, 17, "MipMapping",
         "Filter to avoid flickering on distant textures"},
     Row{Kind::GroupBox, "GroupBox6", "tsOpenGL", 179, 21, 112, 71, " Lighting ", "", 0, &kGroupFont},
-    Row{Kind::CheckBox, "chbLight", "GroupBox6", 10, 21, 72, 17, "Real light", "Real lighting instead of shaded ball"},
+    Row{Kind::CheckBox, "chbLight", "GroupBox6", 10, 21, 72, 17, "Real light",
+        "Real lighting instead of shaded ball"},
     Row{Kind::CheckBox, "chbPal", "GroupBox6", 10, 41, 97, 17, "Palette shifting",
         "Shifting of palette when shooting, underwater, with quad..."},
     Row{Kind::GroupBox, "GroupBox5", "tsOpenGL", 172, 107, 125, 82, " Rendering ", "", 0, &kGroupFont},
     Row{Kind::CheckBox, "chbZbuf", "GroupBox5", 11, 20, 83, 17, "Clear Z-buffer",
-        "Avoiding this will give a few % speedup at the expense of half the precision", 0, nullptr, "", "", 8},
+        "Avoiding this will give a few % speedup at the expense of half the precision", 0, nullptr, "", "",
+        8},
     Row{Kind::CheckBox, "chbVert", "GroupBox5", 11, 39, 108, 16, "Colinear vertexes",
         "Avoiding this will give a few % speedup, but may leave blinking pixels", 0, nullptr, "", "", 8},
     Row{Kind::CheckBox, "chbGLfin", "GroupBox5", 11, 56, 101, 17, "Issue GLFinish()",
@@ -126,28 +130,32 @@ const std::array kMain{
         "Turn it off and the screen gets refreshed before its fully written on the monitor"},
     Row{Kind::CheckBox, "chbGamma", "GroupBox9", 8, 70, 79, 17, "Set gamma",
         "If your image is too dark or bright, adjust this value"},
-    Row{Kind::Edit, "edtGamma", "GroupBox9", 84, 68, 35, 21, "", "Values above 1.0 increases gamma, below decreases",
-        kHidden},
+    Row{Kind::Edit, "edtGamma", "GroupBox9", 84, 68, 35, 21, "",
+        "Values above 1.0 increases gamma, below decreases", kHidden},
     Row{Kind::CheckBox, "chbLogo", "GroupBox9", 8, 91, 109, 17, "Show 3Dfx logo",
         "Rotating logo when activating the card"},
     Row{Kind::GroupBox, "GroupBox7", "ts3Dfx", 160, 24, 138, 86, " Rendering ", "", 0, &kGroupFont},
     Row{Kind::CheckBox, "chbVsync", "GroupBox7", 11, 20, 120, 17, "Sync bufferswap",
         "Turn off for better performance, but will cause tearing"},
-    Row{Kind::CheckBox, "chbTmap", "GroupBox7", 11, 39, 120, 17, "Texturemapping", "Texturemapping on or off"},
+    Row{Kind::CheckBox, "chbTmap", "GroupBox7", 11, 39, 120, 17, "Texturemapping",
+        "Texturemapping on or off"},
     Row{Kind::CheckBox, "chbLens", "GroupBox7", 11, 59, 120, 17, "Lens flare",
         "Glare around bright lights, as through a camera lens"},
     Row{Kind::GroupBox, "GroupBox8", "ts3Dfx", 9, 135, 290, 62, " Hardware ", "", 0, &kGroupFont},
     Row{Kind::CheckBox, "chbFastmem", "GroupBox8", 11, 20, 118, 17, "Fast memory option",
         "Fast DRAM configuration, enables EDO timing and comp."},
-    Row{Kind::CheckBox, "chbFastPCI", "GroupBox8", 11, 39, 120, 17, "Fast PCI read", "Subtracts WaitStates on PCI reads"},
+    Row{Kind::CheckBox, "chbFastPCI", "GroupBox8", 11, 39, 120, 17, "Fast PCI read",
+        "Subtracts WaitStates on PCI reads"},
     Row{Kind::Label, "Label14", "GroupBox8", 153, 12, -1, -1, "Overclock Voodoo chip"},
     Row{Kind::ComboBox, "cmbOverClk", "GroupBox8", 160, 29, 100, 21, kClocks,
         "Not recommended. Use a fan on higher settings."},
 
-    Row{Kind::TabSheet, "tsDisc", "PageControl1", 0, 0, -1, -1, "   Disclaimer   ", "", 0, nullptr, "", "", 24},
+    Row{Kind::TabSheet, "tsDisc", "PageControl1", 0, 0, -1, -1, "   Disclaimer   ", "", 0, nullptr, "", "",
+        24},
     Row{Kind::Label, "Label8", "tsDisc", 10, 12, 293, 20, "Tarvo V1.1", "", tk::kCentered, &kTitleFont},
     Row{Kind::Label, "Label9", "tsDisc", 14, 42, 285, 30, kNotice, "", tk::kWordWrap | tk::kCentered},
-    Row{Kind::Label, "Label10", "tsDisc", 14, 82, 285, 44, kOverclockNotice, "", tk::kWordWrap | tk::kCentered},
+    Row{Kind::Label, "Label10", "tsDisc", 14, 82, 285, 44, kOverclockNotice, "",
+        tk::kWordWrap | tk::kCentered},
     Row{Kind::Label, "Label11", "tsDisc", 14, 136, 285, 44, kCredits, "", tk::kWordWrap | tk::kCentered},
 
     Row{Kind::Button, "btnOK", "", 7, 279, 75, 25, "OK", "", tk::kDefault},
@@ -168,4 +176,6 @@ const std::array kMain{
 };
 } // namespace
 
-std::span<const tk::ControlSpec> MainLayout() { return kMain; }
+std::span<const tk::ControlSpec> MainLayout() {
+    return kMain;
+}

@@ -21,4 +21,6 @@ const std::array kStart{
 };
 } // namespace
 
-std::span<const tk::ControlSpec> StartLayout() { return kStart; }
+std::span<const tk::ControlSpec> StartLayout() {
+    return kStart;
+}

@@ -53,11 +53,17 @@ Application& Application::Instance() {
     return *instance;
 }
 
-void Application::SetDialogs(Dialogs* dialogs) { dialogs_ = dialogs != nullptr ? dialogs : realDialogs_.get(); }
+void Application::SetDialogs(Dialogs* dialogs) {
+    dialogs_ = dialogs != nullptr ? dialogs : realDialogs_.get();
+}
 
-Dialogs& Application::GetDialogs() { return *dialogs_; }
+Dialogs& Application::GetDialogs() {
+    return *dialogs_;
+}
 
-void Application::HandleException(const std::exception& error) { dialogs_->ShowError(title_, error.what()); }
+void Application::HandleException(const std::exception& error) {
+    dialogs_->ShowError(title_, error.what());
+}
 
 void Application::RunHandler(const std::function<void()>& handler) {
     if (!handler)
@@ -74,7 +80,9 @@ void Application::RunHandler(const std::function<void()>& handler) {
     }
 }
 
-void Application::OpenHelp(const HelpTopic& topic) { dialogs_->ShowHelp(helpFile_, topic); }
+void Application::OpenHelp(const HelpTopic& topic) {
+    dialogs_->ShowHelp(helpFile_, topic);
+}
 
 void Application::RegisterForm(Form& form) {
     if (mainForm_ == nullptr)
@@ -86,7 +94,9 @@ void Application::UnregisterForm(Form& form) {
         mainForm_ = nullptr;
 }
 
-void Application::Terminate() { QApplication::quit(); }
+void Application::Terminate() {
+    QApplication::quit();
+}
 
 int Application::Run() {
     if (mainForm_ != nullptr)

@@ -23,9 +23,13 @@ void Button::Click() {
         OnClick();
 }
 
-std::string Button::Caption() const { return FromQt(button_->text()); }
+std::string Button::Caption() const {
+    return FromQt(button_->text());
+}
 
-void Button::SetCaption(const std::string& caption) { button_->setText(ToQt(caption)); }
+void Button::SetCaption(const std::string& caption) {
+    button_->setText(ToQt(caption));
+}
 
 void Button::SetGlyph(const std::string& picture) {
     QIcon icon;

@@ -18,7 +18,9 @@ CheckBox::CheckBox(Form& owner, std::string name, QAbstractButton* button)
                      [this] { Application::Instance().RunHandler(OnClick); });
 }
 
-bool CheckBox::Checked() const { return button_->isChecked(); }
+bool CheckBox::Checked() const {
+    return button_->isChecked();
+}
 
 void CheckBox::SetChecked(bool checked) {
     if (checked == Checked())
@@ -31,9 +33,13 @@ void CheckBox::SetChecked(bool checked) {
         OnClick();
 }
 
-std::string CheckBox::Caption() const { return FromQt(button_->text()); }
+std::string CheckBox::Caption() const {
+    return FromQt(button_->text());
+}
 
-void CheckBox::SetCaption(const std::string& caption) { button_->setText(ToQt(caption)); }
+void CheckBox::SetCaption(const std::string& caption) {
+    button_->setText(ToQt(caption));
+}
 
 RadioButton::RadioButton(Form& owner, std::string name, QWidget* parent)
     : CheckBox(owner, std::move(name), new QRadioButton(parent)) {}

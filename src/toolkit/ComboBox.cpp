@@ -54,7 +54,9 @@ std::vector<std::string> ComboBox::Items() const {
     return items;
 }
 
-void ComboBox::Clear() { SetItems({}); }
+void ComboBox::Clear() {
+    SetItems({});
+}
 
 void ComboBox::Add(const std::string& item) {
     const QSignalBlocker block(combo_);
@@ -63,9 +65,13 @@ void ComboBox::Add(const std::string& item) {
     combo_->setCurrentIndex(selected);
 }
 
-int ComboBox::Count() const { return combo_->count(); }
+int ComboBox::Count() const {
+    return combo_->count();
+}
 
-std::string ComboBox::Item(int index) const { return FromQt(combo_->itemText(index)); }
+std::string ComboBox::Item(int index) const {
+    return FromQt(combo_->itemText(index));
+}
 
 void ComboBox::SetItem(int index, const std::string& text) {
     const QSignalBlocker block(combo_);
@@ -77,7 +83,9 @@ void ComboBox::Delete(int index) {
     combo_->removeItem(index);
 }
 
-int ComboBox::ItemIndex() const { return combo_->currentIndex(); }
+int ComboBox::ItemIndex() const {
+    return combo_->currentIndex();
+}
 
 void ComboBox::SetItemIndex(int index) {
     const QSignalBlocker block(combo_);
@@ -86,7 +94,9 @@ void ComboBox::SetItemIndex(int index) {
         combo_->setEditText(QString());
 }
 
-std::string ComboBox::Text() const { return FromQt(combo_->currentText()); }
+std::string ComboBox::Text() const {
+    return FromQt(combo_->currentText());
+}
 
 void ComboBox::SetText(const std::string& text) {
     const QSignalBlocker block(combo_);
@@ -108,9 +118,13 @@ void ComboBox::SetEditable(bool editable) {
         ConnectEditor();
 }
 
-bool ComboBox::Editable() const { return combo_->isEditable(); }
+bool ComboBox::Editable() const {
+    return combo_->isEditable();
+}
 
-void ComboBox::SetPopupMenu(PopupMenu& menu) { popup_ = &menu; }
+void ComboBox::SetPopupMenu(PopupMenu& menu) {
+    popup_ = &menu;
+}
 
 void ComboBox::ConnectEditor() {
     QLineEdit* editor = combo_->lineEdit();

@@ -22,27 +22,45 @@ Control::~Control() {
     widget_->setProperty(kControlProperty, QVariant());
 }
 
-void Control::SetFocus() { owner_.MoveFocus(*this); }
+void Control::SetFocus() {
+    owner_.MoveFocus(*this);
+}
 
-bool Control::Focused() const { return owner_.ActiveControl() == this; }
+bool Control::Focused() const {
+    return owner_.ActiveControl() == this;
+}
 
-void Control::SetVisible(bool visible) { widget_->setVisible(visible); }
+void Control::SetVisible(bool visible) {
+    widget_->setVisible(visible);
+}
 
-bool Control::Visible() const { return !widget_->isHidden(); }
+bool Control::Visible() const {
+    return !widget_->isHidden();
+}
 
-void Control::SetEnabled(bool enabled) { widget_->setEnabled(enabled); }
+void Control::SetEnabled(bool enabled) {
+    widget_->setEnabled(enabled);
+}
 
-bool Control::Enabled() const { return widget_->isEnabled(); }
+bool Control::Enabled() const {
+    return widget_->isEnabled();
+}
 
-void Control::SetHint(const std::string& hint) { widget_->setToolTip(ToQt(hint)); }
+void Control::SetHint(const std::string& hint) {
+    widget_->setToolTip(ToQt(hint));
+}
 
-std::string Control::Hint() const { return FromQt(widget_->toolTip()); }
+std::string Control::Hint() const {
+    return FromQt(widget_->toolTip());
+}
 
 void Control::SetBounds(int left, int top, int width, int height) {
     widget_->setGeometry(left, top, width, height);
 }
 
-void Control::SetTabStop(bool tabStop) { widget_->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus); }
+void Control::SetTabStop(bool tabStop) {
+    widget_->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+}
 
 Control* Control::Of(const QWidget* widget) {
     for (; widget != nullptr; widget = widget->parentWidget()) {

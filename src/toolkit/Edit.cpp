@@ -14,7 +14,9 @@ Edit::Edit(Form& owner, std::string name, QWidget* parent)
                      [this](const QString&) { Application::Instance().RunHandler(OnChange); });
 }
 
-std::string Edit::Text() const { return FromQt(edit_->text()); }
+std::string Edit::Text() const {
+    return FromQt(edit_->text());
+}
 
 void Edit::SetText(const std::string& text) {
     if (text == Text())

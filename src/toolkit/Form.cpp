@@ -60,22 +60,35 @@ Form::~Form() {
     controls_.clear();
 }
 
-QWidget* Form::Client() const { return widget_.get(); }
+QWidget* Form::Client() const {
+    return widget_.get();
+}
 
 Control* Form::Find(const std::string& name) const {
-    auto found = std::find_if(controls_.begin(), controls_.end(), [&](const auto& c) { return c->Name() == name; });
+    auto found =
+        std::find_if(controls_.begin(), controls_.end(), [&](const auto& c) { return c->Name() == name; });
     return found == controls_.end() ? nullptr : found->get();
 }
 
-void Form::SetCaption(const std::string& caption) { widget_->setWindowTitle(ToQt(caption)); }
+void Form::SetCaption(const std::string& caption) {
+    widget_->setWindowTitle(ToQt(caption));
+}
 
-std::string Form::Caption() const { return FromQt(widget_->windowTitle()); }
+std::string Form::Caption() const {
+    return FromQt(widget_->windowTitle());
+}
 
-void Form::SetClientSize(int width, int height) { widget_->setFixedSize(width, height); }
+void Form::SetClientSize(int width, int height) {
+    widget_->setFixedSize(width, height);
+}
 
-void Form::SetFont(const FontSpec& font) { widget_->setFont(MakeFont(font)); }
+void Form::SetFont(const FontSpec& font) {
+    widget_->setFont(MakeFont(font));
+}
 
-void Form::SetIcon(const std::string& picture) { widget_->setWindowIcon(QIcon(Picture(picture))); }
+void Form::SetIcon(const std::string& picture) {
+    widget_->setWindowIcon(QIcon(Picture(picture)));
+}
 
 void Form::Show() {
     if (!widget_->isVisible()) {
@@ -87,11 +100,17 @@ void Form::Show() {
     widget_->activateWindow();
 }
 
-void Form::Hide() { widget_->hide(); }
+void Form::Hide() {
+    widget_->hide();
+}
 
-bool Form::Visible() const { return widget_->isVisible(); }
+bool Form::Visible() const {
+    return widget_->isVisible();
+}
 
-void Form::Close() { widget_->close(); }
+void Form::Close() {
+    widget_->close();
+}
 
 void Form::MoveFocus(Control& control) {
     if (focused_ != &control) {
@@ -148,7 +167,9 @@ bool Form::PressKey(int key) {
     return true;
 }
 
-void Form::Activated() { Application::Instance().RunHandler(OnActivate); }
+void Form::Activated() {
+    Application::Instance().RunHandler(OnActivate);
+}
 
 void Form::Closed() {
     Application::Instance().RunHandler(OnClose);

@@ -9,8 +9,12 @@ namespace tk {
 GroupBox::GroupBox(Form& owner, std::string name, QWidget* parent)
     : Control(owner, std::move(name), new QGroupBox(parent)), box_(static_cast<QGroupBox*>(Widget())) {}
 
-std::string GroupBox::Caption() const { return FromQt(box_->title()); }
+std::string GroupBox::Caption() const {
+    return FromQt(box_->title());
+}
 
-void GroupBox::SetCaption(const std::string& caption) { box_->setTitle(ToQt(caption)); }
+void GroupBox::SetCaption(const std::string& caption) {
+    box_->setTitle(ToQt(caption));
+}
 
 } // namespace tk

@@ -23,8 +23,8 @@ HelpViewer::~HelpViewer() = default;
 void HelpViewer::Open(const std::string& helpFile, const HelpTopic& topic) {
     const QFileInfo file(ToQt(helpFile));
     if (!file.exists()) {
-        browser_->setHtml("<h3>Help is not available</h3><p>The help file " + file.absoluteFilePath().toHtmlEscaped() +
-                          " was not found.</p>");
+        browser_->setHtml("<h3>Help is not available</h3><p>The help file " +
+                          file.absoluteFilePath().toHtmlEscaped() + " was not found.</p>");
     } else {
         QUrl url = QUrl::fromLocalFile(file.absoluteFilePath());
         url.setFragment(ToQt(HelpAnchor(topic)));

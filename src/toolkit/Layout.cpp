@@ -76,9 +76,10 @@ Control& CreateControl(Form& form, const ControlSpec& spec, QWidget* parent, con
     case Kind::Button:
     case Kind::BitBtn:
     case Kind::SpeedButton: {
-        Button& button = spec.kind == Kind::Button   ? form.Create<Button>(spec.name, parent)
-                         : spec.kind == Kind::BitBtn ? static_cast<Button&>(form.Create<BitBtn>(spec.name, parent))
-                                                     : form.Create<SpeedButton>(spec.name, parent);
+        Button& button = spec.kind == Kind::Button ? form.Create<Button>(spec.name, parent)
+                         : spec.kind == Kind::BitBtn
+                             ? static_cast<Button&>(form.Create<BitBtn>(spec.name, parent))
+                             : form.Create<SpeedButton>(spec.name, parent);
         button.SetCaption(spec.caption);
         if (*spec.picture != '\0')
             button.SetGlyph(spec.picture);

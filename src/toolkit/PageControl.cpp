@@ -51,7 +51,9 @@ void PageControl::SetTabVisible(TabSheet& page, bool visible) {
     ChangeFromCode([&] { tabs_->setTabVisible(IndexOf(page), visible); });
 }
 
-bool PageControl::TabVisible(const TabSheet& page) const { return tabs_->isTabVisible(IndexOf(page)); }
+bool PageControl::TabVisible(const TabSheet& page) const {
+    return tabs_->isTabVisible(IndexOf(page));
+}
 
 std::vector<std::string> PageControl::VisibleCaptions() const {
     std::vector<std::string> captions;
@@ -61,6 +63,7 @@ std::vector<std::string> PageControl::VisibleCaptions() const {
     return captions;
 }
 
-TabSheet::TabSheet(Form& owner, std::string name, QWidget*) : Control(owner, std::move(name), new QWidget()) {}
+TabSheet::TabSheet(Form& owner, std::string name, QWidget*)
+    : Control(owner, std::move(name), new QWidget()) {}
 
 } // namespace tk

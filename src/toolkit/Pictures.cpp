@@ -154,8 +154,8 @@ QPixmap ToolsGlyph(bool enabled) {
 void DrawPage(QPainter& p, bool enabled) {
     p.setPen(enabled ? QColor(60, 60, 60) : QColor(150, 150, 150));
     p.setBrush(enabled ? Qt::white : QColor(225, 225, 225));
-    QPolygonF page({QPointF(3.5, 1.5), QPointF(10.5, 1.5), QPointF(13.5, 4.5), QPointF(13.5, 14.5),
-                    QPointF(3.5, 14.5)});
+    QPolygonF page(
+        {QPointF(3.5, 1.5), QPointF(10.5, 1.5), QPointF(13.5, 4.5), QPointF(13.5, 14.5), QPointF(3.5, 14.5)});
     p.drawPolygon(page);
     p.drawPolyline(QPolygonF({QPointF(10.5, 1.5), QPointF(10.5, 4.5), QPointF(13.5, 4.5)}));
 }

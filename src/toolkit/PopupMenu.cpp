@@ -7,9 +7,13 @@
 
 namespace tk {
 
-std::string MenuItem::Caption() const { return FromQt(action_->text()); }
+std::string MenuItem::Caption() const {
+    return FromQt(action_->text());
+}
 
-void MenuItem::Trigger() { action_->trigger(); }
+void MenuItem::Trigger() {
+    action_->trigger();
+}
 
 PopupMenu::PopupMenu(Form& owner, std::string name, QWidget* parent)
     : Control(owner, std::move(name), new QMenu(parent)), menu_(static_cast<QMenu*>(Widget())) {}
@@ -30,6 +34,8 @@ MenuItem* PopupMenu::Item(const std::string& name) const {
     return nullptr;
 }
 
-void PopupMenu::Popup(const QPoint& at) { menu_->popup(at); }
+void PopupMenu::Popup(const QPoint& at) {
+    menu_->popup(at);
+}
 
 } // namespace tk

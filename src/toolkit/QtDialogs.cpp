@@ -37,8 +37,8 @@ void QtDialogs::ShowError(const std::string& caption, const std::string& text) {
 }
 
 std::optional<std::string> QtDialogs::OpenFile(const OpenFileRequest& request) {
-    const QString chosen =
-        QFileDialog::getOpenFileName(nullptr, ToQt(request.title), ToQt(request.initialDir), QtFilter(request.filter));
+    const QString chosen = QFileDialog::getOpenFileName(nullptr, ToQt(request.title),
+                                                        ToQt(request.initialDir), QtFilter(request.filter));
     if (chosen.isEmpty())
         return std::nullopt;
     return FromQt(chosen);

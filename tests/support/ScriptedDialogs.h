@@ -1,0 +1,31 @@
+#pragma once
+
+#include "toolkit/Dialogs.h"
+
+#include <deque>
+#include <string>
+#include <vector>
+
+// Records every dialog the program shows and answers file choices from a script, as a person would.
+class ScriptedDialogs : public tk::Dialogs {
+public:
+    struct Shown {
+        std::string kind; // "message", "error", "open", "help"
+        std::string caption;
+        std::string text;
+        bool operator==(const Shown&) const = default;
+    };
+
+    ScriptedDialogs();
+    ~ScriptedDialogs() override;
+
+    void ShowMessage(const std::string& caption, const std::string& text) override;
+    void ShowError(const std::string& caption, const std::string& text) override;
+    std::optional<std::string> OpenFile(const tk::OpenFileRequest& request) override;
+    void ShowHelp(const std::string& helpFile, const tk::HelpTopic& topic) override;
+
+    std::vector<Shown> shown;
+    std::vector<tk::OpenFileRequest> openRequests;
+    std::vector<tk::HelpTopic> helpTopics;
+    std::deque<std::optional<std::string>> fileAnswers;
+};
