@@ -1,6 +1,10 @@
 #include "Start.h"
 
 #include "Layouts.h"
+#include "platform/CurrentDirectory.h"
+#include "platform/Paths.h"
+#include "store/DatFile.h"
+#include "toolkit/Application.h"
 
 namespace {
 constexpr int kClientWidth = 299;
@@ -14,19 +18,46 @@ tk::Control& CreateRunButton(tk::Form& form, const tk::ControlSpec& spec, QWidge
 }
 } // namespace
 
-TdlgStart::TdlgStart() : tk::Form("dlgStart", tk::BorderStyle::None) {
+TdlgStart::TdlgStart(SharedValues& shared) : tk::Form("dlgStart", tk::BorderStyle::None), shared(shared) {
     SetCaption("Dialog");
     SetClientSize(kClientWidth, kClientHeight);
     SetHelpContext(kHelpContext);
     tk::BuildLayout(*this, StartLayout(), CreateRunButton);
-    Image1 = &Get<tk::Image>("Image1");
-    btnDummy = &Get<tk::Button>("btnDummy");
-    btnTools = &Get<tk::BitBtn>("btnTools");
-    BitBtn1 = &Get<tk::BitBtn>("BitBtn1");
-    cmbLaunchConfig = &Get<tk::ComboBox>("cmbLaunchConfig");
-    cmbLaunchGame = &Get<tk::ComboBox>("cmbLaunchGame");
-    cmbLaunchMod = &Get<tk::ComboBox>("cmbLaunchMod");
-    rbtnLaunch = &Get<TRunButton>("rbtnLaunch");
-    rbtnQSpy = &Get<TRunButton>("rbtnQSpy");
-    sbtnClose = &Get<tk::SpeedButton>("sbtnClose");
+    Bind(Image1, "Image1");
+    Bind(btnDummy, "btnDummy");
+    Bind(btnTools, "btnTools");
+    Bind(BitBtn1, "BitBtn1");
+    Bind(cmbLaunchConfig, "cmbLaunchConfig");
+    Bind(cmbLaunchGame, "cmbLaunchGame");
+    Bind(cmbLaunchMod, "cmbLaunchMod");
+    Bind(rbtnLaunch, "rbtnLaunch");
+    Bind(rbtnQSpy, "rbtnQSpy");
+    Bind(sbtnClose, "sbtnClose");
+    tk::Application::Instance().RunHandler([this] { FormCreate(); });
+}
+
+void TdlgStart::FormCreate() {
+    auto& application = tk::Application::Instance();
+    const auto directory = platform::CurrentDirectory();
+    if (!directory) {
+        application.GetDialogs().ShowMessage(application.Title(), "Invalid dir!");
+        return;
+    }
+    shared.AppDir = platform::WithTrailingSeparator(*directory);
+    shared.DatPath = shared.AppDir + "Tarvo.dat";
+    application.SetHelpFile(shared.AppDir + "Tarvo.hlp");
+    SetHelpFile(shared.AppDir + "Tarvo.hlp");
+    cmbConfigInit();
+    shared.AddingConfig = false;
+}
+
+void TdlgStart::cmbConfigInit() {
+    cmbLaunchConfig->Clear();
+    const store::ConfigList list = store::ReadConfigList(shared.DatPath);
+    cmbLaunchConfig->SetItems(list.names);
+    cmbLaunchConfig->SetItemIndex(list.selected);
+}
+
+void TdlgStart::SetActive() {
+    store::SetActiveMarks(shared.DatPath, cmbLaunchConfig->ItemIndex());
 }

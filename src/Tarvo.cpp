@@ -6,7 +6,9 @@ int main(int argc, char** argv) {
     tk::Application application(argc, argv);
     application.SetTitle("Tarvo");
     application.SetHelpFile("Tarvo.hlp");
-    TdlgStart dlgStart;
-    TformMain formMain;
+    SharedValues shared;
+    TdlgStart dlgStart(shared);
+    TformMain formMain(shared, dlgStart);
+    dlgStart.formMain = &formMain;
     return application.Run();
 }

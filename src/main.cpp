@@ -1,13 +1,18 @@
 #include "main.h"
 
 #include "Layouts.h"
+#include "Start.h"
+#include "platform/FileTests.h"
+#include "store/DatFile.h"
+#include "toolkit/Application.h"
 
 namespace {
 constexpr int kClientWidth = 326;
 constexpr int kClientHeight = 308;
 } // namespace
 
-TformMain::TformMain() : tk::Form("formMain", tk::BorderStyle::Single) {
+TformMain::TformMain(SharedValues& shared, TdlgStart& dlgStart)
+    : tk::Form("formMain", tk::BorderStyle::Single), shared(shared), dlgStart(dlgStart) {
     SetCaption(" Tarvo V1.1");
     SetClientSize(kClientWidth, kClientHeight);
     SetIcon("icon");
@@ -15,6 +20,115 @@ TformMain::TformMain() : tk::Form("formMain", tk::BorderStyle::Single) {
     BindControls();
     dlgQdir.filter = "Executable files|*.exe|All files|*.*";
     dlgQdir.initialDir = "c:\\";
+    WireHandlers();
+    tk::Application::Instance().RunHandler([this] { FormCreate(); });
+}
+
+void TformMain::WireHandlers() {
+    chbGamma->OnClick = [this] { chbGammaClick(); };
+    chbWater->OnClick = [this] { chbWaterClick(); };
+    chbMirrors->OnClick = [this] { chbMirrorsClick(); };
+    edtCmd->SetChangeOnEverySet(true);
+    edtCmd->OnChange = [this] { edtCmdChange(); };
+}
+
+void TformMain::FormCreate() {
+    cmbRes->SetItemIndex(0);
+    cmbRefresh->SetItemIndex(0);
+    cmbOverClk->SetItemIndex(0);
+    cmbConfig->Assign(*dlgStart.cmbLaunchConfig);
+    shared.ModCmds.clear();
+    cmbGame->Clear();
+    dlgStart.cmbLaunchGame->Assign(*cmbGame);
+    LoadDat();
+    shared.AddingGame = false;
+    shared.AddingMod = false;
+}
+
+void TformMain::LoadDat() {
+    const auto record = store::ReadRecord(shared.DatPath, cmbConfig->ItemIndex());
+    if (!record)
+        return;
+    shared.CfgRec = *record;
+    if (shared.CfgRec.Integer(CfgField::Index) == 4)
+        return;
+    ShowRecord(shared.CfgRec);
+    SetFVars();
+}
+
+void TformMain::SaveDat() {
+    const int p = cmbConfig->ItemIndex();
+    shared.CfgRec.SetInteger(CfgField::Index, p);
+    shared.CfgRec.SetFlag(CfgField::Active, true);
+    shared.CfgRec.SetText(CfgField::Name, cmbConfig->Text());
+    FillRecord(shared.CfgRec);
+    if (p < 0)
+        return;
+    store::WriteRecord(shared.DatPath, p, shared.CfgRec);
+}
+
+void TformMain::SetFVars() {
+    shared.GameDir = edtWdir->Text();
+    shared.GameCmd = edtCmd->Text();
+}
+
+void TformMain::DelCfgRec(int p) {
+    if (store::DeleteRecord(shared.DatPath, p, platform::DeleteFile) == store::DeleteResult::RemoveFailed) {
+        auto& application = tk::Application::Instance();
+        application.GetDialogs().ShowMessage(application.Title(), "Failed to remove datafile!!");
+    }
+}
+
+// In record order; a check box whose state changes runs its click handler.
+void TformMain::ShowRecord(const TCfgRecord& record) {
+    for (const CfgFieldSpec& spec : OptionFields()) {
+        if (spec.field == CfgField::Hud) {
+            (record.FlagByte(spec.field) == 1 ? rbtnlHUD : rbtnrHUD)->SetChecked(true);
+        } else if (spec.kind == FieldKind::Integer) {
+            Get<tk::ComboBox>(spec.control).SetItemIndex(record.Integer(spec.field));
+        } else if (spec.kind == FieldKind::Flag) {
+            Get<tk::CheckBox>(spec.control).SetChecked(record.Flag(spec.field));
+        } else {
+            Get<tk::Edit>(spec.control).SetText(record.Text(spec.field));
+        }
+    }
+}
+
+void TformMain::FillRecord(TCfgRecord& record) const {
+    for (const CfgFieldSpec& spec : OptionFields()) {
+        if (spec.kind == FieldKind::Integer)
+            record.SetInteger(spec.field, Get<tk::ComboBox>(spec.control).ItemIndex());
+        else if (spec.kind == FieldKind::Flag)
+            record.SetFlag(spec.field, Get<tk::CheckBox>(spec.control).Checked());
+        else
+            record.SetText(spec.field, Get<tk::Edit>(spec.control).Text());
+    }
+}
+
+void TformMain::chbGammaClick() {
+    edtGamma->SetVisible(chbGamma->Checked());
+}
+
+void TformMain::chbWaterClick() {
+    edtWater->SetVisible(chbWater->Checked());
+}
+
+void TformMain::chbMirrorsClick() {
+    edtMirrors->SetVisible(chbMirrors->Checked());
+}
+
+// Every setting of the command field keeps the selected modification's command and the launch values
+// in step with it.
+void TformMain::edtCmdChange() {
+    const int selected = cmbMod->ItemIndex();
+    if (!shared.AddingMod && selected >= 0) {
+        if (shared.ModCmds.size() <= std::size_t(selected))
+            shared.ModCmds.resize(std::size_t(selected) + 1);
+        shared.ModCmds[std::size_t(selected)] = edtCmd->Text();
+    }
+    shared.GameDir = edtWdir->Text();
+    shared.GameCmd = edtCmd->Text();
+    shared.LaunchLine = shared.GameDir + shared.GameCmd;
 }
 
 void TformMain::BindControls() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Shared.h"
 #include "toolkit/Buttons.h"
 #include "toolkit/CheckBox.h"
 #include "toolkit/ComboBox.h"
@@ -11,9 +12,25 @@
 #include "toolkit/PopupMenu.h"
 
 // The settings window: every option of a configuration, and the catalogue of games.
+class TdlgStart;
+
 class TformMain : public tk::Form {
 public:
-    TformMain();
+    TformMain(SharedValues& shared, TdlgStart& dlgStart);
+
+    void FormCreate();
+    void LoadDat();
+    void SaveDat();
+    void SetFVars();
+    void DelCfgRec(int p);
+
+    void chbGammaClick();
+    void chbWaterClick();
+    void chbMirrorsClick();
+    void edtCmdChange();
+
+    SharedValues& shared;
+    TdlgStart& dlgStart;
 
     tk::BitBtn* btnNewCfg;
     tk::ComboBox* cmbConfig;
@@ -94,4 +111,7 @@ public:
 
 private:
     void BindControls();
+    void WireHandlers();
+    void ShowRecord(const TCfgRecord& record);
+    void FillRecord(TCfgRecord& record) const;
 };

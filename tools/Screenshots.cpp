@@ -34,8 +34,9 @@ int main(int argc, char** argv) {
     application.SetTitle("Tarvo");
     const QString folder = argc > 1 ? argv[1] : "build/screenshots";
     QDir().mkpath(folder);
-    TdlgStart dlgStart;
-    TformMain formMain;
+    SharedValues shared;
+    TdlgStart dlgStart(shared);
+    TformMain formMain(shared, dlgStart);
     dlgStart.cmbLaunchConfig->SetItems({"Voodoo 1", "Voodoo 2", "Voodoo 2 SLI", "Voodoo 3", "No options"});
     dlgStart.cmbLaunchConfig->SetItemIndex(1);
     dlgStart.cmbLaunchGame->SetItems({"Quake", "QuakeWorld", "Hexen II"});

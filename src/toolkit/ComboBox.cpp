@@ -47,6 +47,11 @@ void ComboBox::SetItems(const std::vector<std::string>& items) {
     combo_->setCurrentIndex(-1);
 }
 
+void ComboBox::Assign(const ComboBox& other) {
+    SetItems(other.Items());
+    SetItemIndex(other.ItemIndex());
+}
+
 std::vector<std::string> ComboBox::Items() const {
     std::vector<std::string> items;
     for (int i = 0; i < combo_->count(); ++i)

@@ -19,6 +19,8 @@ public:
     ComboBox(Form& owner, std::string name, QWidget* parent);
 
     void SetItems(const std::vector<std::string>& items);
+    // Takes the other list's entries and its selected position.
+    void Assign(const ComboBox& other);
     std::vector<std::string> Items() const;
     void Clear();
     void Add(const std::string& item);

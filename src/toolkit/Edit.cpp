@@ -19,7 +19,7 @@ std::string Edit::Text() const {
 }
 
 void Edit::SetText(const std::string& text) {
-    if (text == Text())
+    if (text == Text() && !changeOnEverySet_)
         return;
     {
         const QSignalBlocker block(edit_);

@@ -15,12 +15,15 @@ public:
 
     std::string Text() const;
     void SetText(const std::string& text);
+    // For a field whose every setting matters, also of the text it already holds.
+    void SetChangeOnEverySet(bool every) { changeOnEverySet_ = every; }
     QLineEdit* LineEdit() const { return edit_; }
 
     Handler OnChange;
 
 private:
     QLineEdit* edit_;
+    bool changeOnEverySet_ = false;
 };
 
 } // namespace tk

@@ -49,6 +49,8 @@ public:
     void SetClientSize(int width, int height);
     void SetFont(const FontSpec& font);
     void SetIcon(const std::string& picture);
+    void SetHelpFile(const std::string& helpFile) { helpFile_ = helpFile; }
+    const std::string& HelpFile() const { return helpFile_; }
     void SetHelpContext(int context) { helpContext_ = context; }
     int HelpContext() const { return helpContext_; }
 
@@ -89,6 +91,7 @@ private:
     std::unique_ptr<FormWidget> widget_;
     std::vector<std::unique_ptr<Control>> controls_;
     Control* focused_ = nullptr;
+    std::string helpFile_;
     int helpContext_ = 0;
     Button* defaultButton_ = nullptr;
     Button* cancelButton_ = nullptr;

@@ -95,7 +95,8 @@ void ExpectControls(const tk::Form& form, std::initializer_list<Expected> table)
 }
 
 TEST(Layout, StartWindowHasEveryControl) {
-    TdlgStart dlgStart;
+    SharedValues shared;
+    TdlgStart dlgStart(shared);
     EXPECT_EQ(dlgStart.Caption(), "Dialog");
     EXPECT_EQ(dlgStart.HelpContext(), 1);
     ExpectControls(dlgStart, {
@@ -126,7 +127,9 @@ TEST(Layout, RunButtonIsCreatedSquare) {
 }
 
 TEST(Layout, SettingsWindowHasEveryControl) {
-    TformMain formMain;
+    SharedValues shared;
+    TdlgStart dlgStart(shared);
+    TformMain formMain(shared, dlgStart);
     EXPECT_EQ(formMain.Caption(), " Tarvo V1.1");
     ExpectControls(formMain, {
                                  {"btnNewCfg", Is::BitBtn},
@@ -231,7 +234,9 @@ TEST(Layout, SettingsWindowHasEveryControl) {
 }
 
 TEST(Layout, SettingsWindowInitialStates) {
-    TformMain formMain;
+    SharedValues shared;
+    TdlgStart dlgStart(shared);
+    TformMain formMain(shared, dlgStart);
     EXPECT_EQ(formMain.PageControl1->ActivePage(), formMain.tsSetup);
     EXPECT_FALSE(formMain.btnDefault->Enabled());
     EXPECT_TRUE(formMain.rbtnlHUD->Checked());

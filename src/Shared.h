@@ -1,0 +1,22 @@
+#pragma once
+
+#include "store/CfgRecord.h"
+
+#include <string>
+#include <vector>
+
+// The values both windows share for the whole run. The program entry creates one and hands it to both.
+struct SharedValues {
+    std::string AppDir;     // program directory, ending in the separator once set
+    std::string GameDir;    // directory of the selected game
+    std::string GameCmd;    // command of the selected game and modification
+    std::string LaunchLine; // command line under composition
+    std::string QSpyDir;    // folder last chosen for QuakeSpy
+    bool AddingConfig = false;
+
+    std::string DatPath;              // full path of the configuration data file
+    TCfgRecord CfgRec;                // the one working configuration record
+    std::vector<std::string> ModCmds; // command of each modification of the selected game
+    bool AddingGame = false;
+    bool AddingMod = false;
+};

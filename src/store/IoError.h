@@ -1,0 +1,15 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+// A failed file operation: what was done, on which file, and why it failed.
+class IoError : public std::runtime_error {
+public:
+    IoError(const std::string& operation, const std::string& path, const std::string& reason)
+        : std::runtime_error(operation + " " + path + " failed: " + reason), path_(path) {}
+    const std::string& Path() const { return path_; }
+
+private:
+    std::string path_;
+};
