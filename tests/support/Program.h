@@ -1,0 +1,38 @@
+#pragma once
+
+#include "Shared.h"
+#include "Start.h"
+#include "main.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TempDir.h"
+
+#include <filesystem>
+#include <memory>
+
+// Tarvo started as the program entry starts it, in a fresh program directory of its own.
+class Program {
+public:
+    Program() : previous_(std::filesystem::current_path()) {}
+    ~Program() {
+        formMain.reset();
+        dlgStart.reset();
+        std::filesystem::current_path(previous_);
+    }
+
+    // Creates both windows with dir as the current directory.
+    void Start() {
+        std::filesystem::current_path(dir.Path());
+        dlgStart = std::make_unique<TdlgStart>(shared);
+        formMain = std::make_unique<TformMain>(shared, *dlgStart);
+        dlgStart->formMain = formMain.get();
+    }
+
+    TempDir dir;
+    ScriptedDialogs dialogs;
+    SharedValues shared;
+    std::unique_ptr<TdlgStart> dlgStart;
+    std::unique_ptr<TformMain> formMain;
+
+private:
+    std::filesystem::path previous_;
+};
