@@ -24,6 +24,12 @@ public:
     void SetFVars();
     void DelCfgRec(int p);
 
+    void LoadFileInfo();
+    void LoadGameInfo();
+    void InitGameMod();
+    void SaveFileInfo();
+    void DelGameInfo();
+
     void chbGammaClick();
     void chbWaterClick();
     void chbMirrorsClick();
@@ -114,4 +120,6 @@ private:
     void WireHandlers();
     void ShowRecord(const TCfgRecord& record);
     void FillRecord(TCfgRecord& record) const;
+    std::string CataloguePath() const;
+    std::vector<std::string> ReadCatalogue() const;
 };

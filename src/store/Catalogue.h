@@ -1,0 +1,54 @@
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+// The game catalogue as lines: the selected game and modification, one block per game (number, name,
+// directory, then name and command of each modification), the terminator "99" and the QuakeSpy path.
+// Readers compare lines with numbers and "99" only where the format needs a boundary, and take the end
+// of the lines as the terminator.
+namespace store {
+
+struct GameList {
+    std::vector<std::string> names;
+    std::optional<std::string> quakeSpy; // nothing when there is no terminator line
+};
+GameList ReadGameList(const std::vector<std::string>& lines);
+
+struct Modification {
+    std::string name;
+    std::string command;
+};
+
+struct GameBlock {
+    std::string name;
+    std::string directory;
+    std::vector<Modification> modifications;
+};
+// The block of game g; empty when its number line is missing.
+GameBlock ReadGameBlock(const std::vector<std::string>& lines, int g);
+
+// Line 1 and line 2 as numbers. Throws CatalogueError naming the file, the line and its text.
+struct Selection {
+    int game;
+    int modification;
+};
+Selection ReadSelection(const std::vector<std::string>& lines, const std::string& path);
+
+class CatalogueError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The catalogue with the selection in lines 1 and 2, the block of game g replaced by block (or, while a
+// game is added, inserted in front of the terminator) and quakeSpy as the line after the terminator.
+std::vector<std::string> SaveGame(const std::vector<std::string>& lines, Selection selection, bool adding,
+                                  const GameBlock& block, const std::string& quakeSpy);
+
+// The catalogue without game g, the games behind it renumbered, game g - 1 and its first modification
+// selected.
+std::vector<std::string> DeleteGame(const std::vector<std::string>& lines, int g);
+
+} // namespace store
