@@ -20,6 +20,12 @@ public:
     // A run button has no caption of its own.
     void SetCaption(const std::string&) = delete;
 
+    // The click handler prepares the command line; then the button starts it.
+    void Click() override;
+
+    // Closes the program's windows after a start with Close set.
+    tk::Handler OnCloseProgram;
+
 private:
     std::string commandLine_;
     std::string currentDir_;

@@ -1,6 +1,7 @@
 #include "Start.h"
 
 #include "Layouts.h"
+#include "main.h"
 #include "platform/CurrentDirectory.h"
 #include "platform/Paths.h"
 #include "store/DatFile.h"
@@ -33,7 +34,24 @@ TdlgStart::TdlgStart(SharedValues& shared) : tk::Form("dlgStart", tk::BorderStyl
     Bind(rbtnLaunch, "rbtnLaunch");
     Bind(rbtnQSpy, "rbtnQSpy");
     Bind(sbtnClose, "sbtnClose");
+    for (TRunButton* button : {rbtnLaunch, rbtnQSpy})
+        button->OnCloseProgram = [this] { CloseProgram(); };
     tk::Application::Instance().RunHandler([this] { FormCreate(); });
+}
+
+TdlgStart::~TdlgStart() = default;
+
+void TdlgStart::AdoptSettingsWindow(std::unique_ptr<TformMain> settings) {
+    settingsWindow_ = std::move(settings);
+    formMain = settingsWindow_.get();
+}
+
+void TdlgStart::CloseProgram() {
+    if (formMain != nullptr)
+        formMain->Close();
+    settingsWindow_.reset();
+    formMain = nullptr;
+    Close();
 }
 
 void TdlgStart::FormCreate() {

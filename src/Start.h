@@ -7,12 +7,20 @@
 #include "toolkit/Form.h"
 #include "toolkit/Image.h"
 
+#include <memory>
+
 // The start window: pick a configuration, a game and a modification, and launch.
 class TformMain;
 
 class TdlgStart : public tk::Form {
 public:
     explicit TdlgStart(SharedValues& shared);
+    ~TdlgStart() override;
+
+    // The settings window lives as long as this window, unless the program closes it first.
+    void AdoptSettingsWindow(std::unique_ptr<TformMain> settings);
+    // Closes and destroys the settings window, then closes this window, which ends the program.
+    void CloseProgram();
 
     void FormCreate();
     void cmbConfigInit();
@@ -31,4 +39,7 @@ public:
     TRunButton* rbtnLaunch;
     TRunButton* rbtnQSpy;
     tk::SpeedButton* sbtnClose;
+
+private:
+    std::unique_ptr<TformMain> settingsWindow_;
 };

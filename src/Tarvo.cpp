@@ -2,13 +2,14 @@
 #include "main.h"
 #include "toolkit/Application.h"
 
+#include <memory>
+
 int main(int argc, char** argv) {
     tk::Application application(argc, argv);
     application.SetTitle("Tarvo");
     application.SetHelpFile("Tarvo.hlp");
     SharedValues shared;
     TdlgStart dlgStart(shared);
-    TformMain formMain(shared, dlgStart);
-    dlgStart.formMain = &formMain;
+    dlgStart.AdoptSettingsWindow(std::make_unique<TformMain>(shared, dlgStart));
     return application.Run();
 }

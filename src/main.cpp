@@ -2,6 +2,8 @@
 
 #include "Layouts.h"
 #include "Start.h"
+#include "output/CommandOptions.h"
+#include "platform/Environment.h"
 #include "platform/FileTests.h"
 #include "store/Catalogue.h"
 #include "store/DatFile.h"
@@ -78,7 +80,7 @@ void TformMain::SetFVars() {
 }
 
 void TformMain::DelCfgRec(int p) {
-    if (store::DeleteRecord(shared.DatPath, p, platform::DeleteFile) == store::DeleteResult::RemoveFailed) {
+    if (store::DeleteRecord(shared.DatPath, p, platform::RemoveFile) == store::DeleteResult::RemoveFailed) {
         auto& application = tk::Application::Instance();
         application.GetDialogs().ShowMessage(application.Title(), "Failed to remove datafile!!");
     }
@@ -157,6 +159,41 @@ void TformMain::SaveFileInfo() {
 
 void TformMain::DelGameInfo() {
     store::WriteTextFile(CataloguePath(), store::DeleteGame(ReadCatalogue(), cmbGame->ItemIndex()));
+}
+
+void TformMain::SetCmd() {
+    shared.LaunchLine += CommandOptions({cmbRes->ItemIndex(), chbWin->Checked(), edtMem->Text(),
+                                         chbSound->Checked(), chbCDaudio->Checked(), chbJoy->Checked()});
+}
+
+GlideSettings TformMain::GlideSettingsOfControls() const {
+    return {cmbRefresh->Text(),    chbRSync->Checked(),   chbGamma->Checked(), edtGamma->Text(),
+            chbLogo->Checked(),    chbVsync->Checked(),   chbTmap->Checked(),  chbLens->Checked(),
+            chbFastmem->Checked(), chbFastPCI->Checked(), cmbOverClk->Text()};
+}
+
+// The refresh rate and the clock come from the controls, every other value from the record just saved,
+// which holds at most 10 characters of the gamma text.
+void TformMain::SetEnvVars() {
+    const TCfgRecord& saved = shared.CfgRec;
+    const GlideSettings settings{cmbRefresh->Text(),
+                                 saved.Flag(CfgField::RSync),
+                                 saved.Flag(CfgField::Gamma),
+                                 saved.Text(CfgField::GammaValue),
+                                 saved.Flag(CfgField::Logo),
+                                 saved.Flag(CfgField::Vsync),
+                                 saved.Flag(CfgField::Tmap),
+                                 saved.Flag(CfgField::Lens),
+                                 saved.Flag(CfgField::Fastmem),
+                                 saved.Flag(CfgField::FastPCI),
+                                 cmbOverClk->Text()};
+    for (const GlideVariable& variable : GlideVariables(settings))
+        platform::SetEnvironmentValue(variable.name, variable.value);
+}
+
+void TformMain::WriteBat(std::vector<std::string>& F) {
+    for (const GlideVariable& variable : GlideVariables(GlideSettingsOfControls()))
+        F.push_back(BatchLine(variable));
 }
 
 // In record order; a check box whose state changes runs its click handler.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Shared.h"
+#include "output/GlideVariables.h"
 #include "toolkit/Buttons.h"
 #include "toolkit/CheckBox.h"
 #include "toolkit/ComboBox.h"
@@ -29,6 +30,10 @@ public:
     void InitGameMod();
     void SaveFileInfo();
     void DelGameInfo();
+
+    void SetCmd();
+    void SetEnvVars();
+    void WriteBat(std::vector<std::string>& F);
 
     void chbGammaClick();
     void chbWaterClick();
@@ -122,4 +127,5 @@ private:
     void FillRecord(TCfgRecord& record) const;
     std::string CataloguePath() const;
     std::vector<std::string> ReadCatalogue() const;
+    GlideSettings GlideSettingsOfControls() const;
 };

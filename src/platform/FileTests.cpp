@@ -15,7 +15,7 @@ bool DirectoryExists(const std::string& path) {
     return std::filesystem::is_directory(path, error);
 }
 
-bool DeleteFile(const std::string& path) {
+bool RemoveFile(const std::string& path) {
     std::error_code error;
     return std::filesystem::remove(path, error) && !error;
 }

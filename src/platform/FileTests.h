@@ -8,6 +8,6 @@ namespace platform {
 bool FileExists(const std::string& path);
 bool DirectoryExists(const std::string& path);
 // Deletes a file; false when it could not be deleted.
-bool DeleteFile(const std::string& path);
+bool RemoveFile(const std::string& path);
 
 } // namespace platform

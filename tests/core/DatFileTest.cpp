@@ -103,14 +103,14 @@ TEST_F(DatFileTest, DeletingRenumbersTheRest) {
     for (int i = 0; i < 8; ++i)
         eight.push_back(Record(i, i == 7 ? 1 : 0, "cfg" + std::to_string(i)));
     Write(eight);
-    EXPECT_EQ(store::DeleteRecord(path, 6, platform::DeleteFile), store::DeleteResult::Rewritten);
+    EXPECT_EQ(store::DeleteRecord(path, 6, platform::RemoveFile), store::DeleteResult::Rewritten);
     auto expected = eight;
     expected.erase(expected.begin() + 6);
     expected[6].SetInteger(CfgField::Index, 6);
     EXPECT_EQ(ReadBytes(path), Bytes(expected)) << "records 0 to 5 unchanged, the last one moved up";
 
     Write({Record(4, 0, "a"), Record(9, 1, "b")});
-    EXPECT_EQ(store::DeleteRecord(path, 6, platform::DeleteFile), store::DeleteResult::Rewritten);
+    EXPECT_EQ(store::DeleteRecord(path, 6, platform::RemoveFile), store::DeleteResult::Rewritten);
     const auto kept = *store::ReadRecords(path);
     ASSERT_EQ(kept.size(), 2u);
     EXPECT_EQ(kept[0].Integer(CfgField::Index), 0);
@@ -124,9 +124,9 @@ TEST_F(DatFileTest, DeletingTheOnlyRecordDeletesTheFile) {
     auto refuse = [](const std::string&) { return false; };
     EXPECT_EQ(store::DeleteRecord(path, 0, refuse), store::DeleteResult::RemoveFailed);
     EXPECT_EQ(ReadBytes(path), before) << "a failed deletion leaves the file as it was";
-    EXPECT_EQ(store::DeleteRecord(path, 0, platform::DeleteFile), store::DeleteResult::Removed);
+    EXPECT_EQ(store::DeleteRecord(path, 0, platform::RemoveFile), store::DeleteResult::Removed);
     EXPECT_FALSE(std::filesystem::exists(path));
-    EXPECT_EQ(store::DeleteRecord(path, 0, platform::DeleteFile), store::DeleteResult::NoFile);
+    EXPECT_EQ(store::DeleteRecord(path, 0, platform::RemoveFile), store::DeleteResult::NoFile);
 }
 
 TEST_F(DatFileTest, DamagedFileFailsEveryReaderThatReachesTheBrokenRecord) {
@@ -140,7 +140,7 @@ TEST_F(DatFileTest, DamagedFileFailsEveryReaderThatReachesTheBrokenRecord) {
         [&] { store::ReadConfigList(path); },
         [&] { store::SetActiveMarks(path, 0); },
         [&] { store::WriteRecord(path, 0, Record(0, 1, "new")); },
-        [&] { store::DeleteRecord(path, 0, platform::DeleteFile); },
+        [&] { store::DeleteRecord(path, 0, platform::RemoveFile); },
     };
     for (const auto& read : readers) {
         try {
@@ -162,7 +162,7 @@ TEST_F(DatFileTest, AFailedWriteLeavesTheOldFileWhole) {
     };
     EXPECT_THROW(store::WriteRecord(path, 1, Record(1, 1, "c"), failAfter100), IoError);
     EXPECT_THROW(store::SetActiveMarks(path, 1, failAfter100), IoError);
-    EXPECT_THROW(store::DeleteRecord(path, 0, platform::DeleteFile, failAfter100), IoError);
+    EXPECT_THROW(store::DeleteRecord(path, 0, platform::RemoveFile, failAfter100), IoError);
     EXPECT_EQ(ReadBytes(path), before);
     for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
         EXPECT_EQ(entry.path().filename(), "Tarvo.dat") << "no temporary file is left behind";

@@ -14,7 +14,6 @@ class Program {
 public:
     Program() : previous_(std::filesystem::current_path()) {}
     ~Program() {
-        formMain.reset();
         dlgStart.reset();
         std::filesystem::current_path(previous_);
     }
@@ -23,15 +22,15 @@ public:
     void Start() {
         std::filesystem::current_path(dir.Path());
         dlgStart = std::make_unique<TdlgStart>(shared);
-        formMain = std::make_unique<TformMain>(shared, *dlgStart);
-        dlgStart->formMain = formMain.get();
+        dlgStart->AdoptSettingsWindow(std::make_unique<TformMain>(shared, *dlgStart));
+        formMain = dlgStart->formMain;
     }
 
     TempDir dir;
     ScriptedDialogs dialogs;
     SharedValues shared;
     std::unique_ptr<TdlgStart> dlgStart;
-    std::unique_ptr<TformMain> formMain;
+    TformMain* formMain = nullptr;
 
 private:
     std::filesystem::path previous_;

@@ -13,7 +13,7 @@ class CommandField : public ::testing::Test {
 protected:
     CommandField() {
         program.Start();
-        f = program.formMain.get();
+        f = program.formMain;
         f->cmbMod->SetItems({"Normal Game", "Catch The Flag"});
         f->cmbMod->SetItemIndex(1);
         program.shared.ModCmds = {"glquake.exe", "glquake.exe -game ctf"};

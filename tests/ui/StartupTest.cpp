@@ -55,7 +55,8 @@ TEST_F(Startup, UnreadableCurrentDirectoryShowsInvalidDirAndStartUpGoesOn) {
     std::filesystem::current_path(doomed.Path());
     std::filesystem::remove(doomed.Path());
     program.dlgStart = std::make_unique<TdlgStart>(program.shared);
-    program.formMain = std::make_unique<TformMain>(program.shared, *program.dlgStart);
+    program.dlgStart->AdoptSettingsWindow(std::make_unique<TformMain>(program.shared, *program.dlgStart));
+    program.formMain = program.dlgStart->formMain;
     EXPECT_THAT(program.dialogs.shown,
                 ElementsAre(ScriptedDialogs::Shown{"message", "Tarvo", "Invalid dir!"}));
     EXPECT_EQ(program.shared.AppDir, "");

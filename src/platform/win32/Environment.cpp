@@ -1,0 +1,11 @@
+#include "platform/Environment.h"
+
+#include <windows.h>
+
+namespace platform {
+
+void SetEnvironmentValue(const std::string& name, const std::string& value) {
+    SetEnvironmentVariableA(name.c_str(), value.c_str());
+}
+
+} // namespace platform

@@ -1,0 +1,37 @@
+#include "platform/StartProgram.h"
+
+#include <cstring>
+#include <vector>
+#include <windows.h>
+
+namespace platform {
+
+std::uint16_t StartProgram(const std::string& commandLine, const std::string& currentDir,
+                           std::uint16_t showMode) {
+    STARTUPINFOA startup;
+    std::memset(&startup, 0, sizeof startup);
+    GetStartupInfoA(&startup);
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESHOWWINDOW | STARTF_FORCEONFEEDBACK;
+    startup.wShowWindow = showMode;
+
+    SECURITY_ATTRIBUTES security;
+    security.nLength = sizeof security;
+    security.lpSecurityDescriptor = nullptr;
+    security.bInheritHandle = TRUE;
+
+    // CreateProcessA may write into the command line, so it gets a copy of its own.
+    std::vector<char> line(commandLine.begin(), commandLine.end());
+    line.push_back('\0');
+    PROCESS_INFORMATION process;
+    std::memset(&process, 0, sizeof process);
+    if (!CreateProcessA(nullptr, line.data(), &security, &security, TRUE, NORMAL_PRIORITY_CLASS, nullptr,
+                        currentDir.c_str(), &startup, &process))
+        return static_cast<std::uint16_t>(GetLastError() & 0xFFFF);
+    WaitForInputIdle(process.hProcess, INFINITE);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    return 0;
+}
+
+} // namespace platform

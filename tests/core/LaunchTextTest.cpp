@@ -1,0 +1,93 @@
+#include "output/CommandOptions.h"
+#include "output/GlideVariables.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct OptionsCase {
+    const char* what;
+    SystemOptions options;
+    const char* text;
+};
+
+TEST(CommandOptions, AppendTheScreenAndSystemOptionsInOrder) {
+    const OptionsCase cases[] = {
+        {"no resolution, all on", {-1, false, "", true, true, true}, ""},
+        {"1024x768", {0, false, "", true, true, true}, " -width 1024 -height 768"},
+        {"800x600", {1, false, "", true, true, true}, " -width 800 -height 600"},
+        {"640x480", {2, false, "", true, true, true}, " -width 640 -height 480"},
+        {"512x384", {3, false, "", true, true, true}, " -width 512 -height 384"},
+        {"320x240", {4, false, "", true, true, true}, " -width 320 -height 240"},
+        {"320x200 in a window", {5, true, "", true, true, true}, " -width 320 -height 200 -window"},
+        {"a position outside the list", {6, false, "", true, true, true}, ""},
+        {"heap size", {-1, false, "16384", true, true, true}, " -heapsize 16384"},
+        {"heap size of blanks only", {-1, false, "  ", true, true, true}, " -heapsize   "},
+        {"all off", {-1, false, "", false, false, false}, " -nosound -nocdaudio -nojoy"},
+        {"the example",
+         {2, true, "16384", false, true, true},
+         " -width 640 -height 480 -window -heapsize 16384 -nosound"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CommandOptions(c.options), c.text) << c.what;
+}
+
+GlideSettings Quiet() {
+    GlideSettings settings;
+    settings.refresh = "60";
+    settings.logo = true;
+    settings.textureMapping = true;
+    settings.overclock = "50 (normal)";
+    return settings;
+}
+
+std::vector<std::string> Lines(const GlideSettings& settings) {
+    std::vector<std::string> lines;
+    for (const auto& variable : GlideVariables(settings))
+        lines.push_back(BatchLine(variable));
+    return lines;
+}
+
+struct GlideCase {
+    const char* what;
+    void (*change)(GlideSettings&);
+    std::vector<std::string> lines;
+};
+
+TEST(GlideVariables, RowsInTableOrderOnlyWhenTheirConditionHolds) {
+    const std::vector<std::string> four{"SET SST_SCREENREFRESH=60", "SET SST_SWAP_EN_WAIT_ON_VSYNC=0",
+                                        "SET FX_GLIDE_SWAPINTERVAL=0", "SET SST_GRXCLK=50"};
+    const GlideCase cases[] = {
+        {"the four-line case", [](GlideSettings&) {}, four},
+        {"no refresh item",
+         [](GlideSettings& s) { s.refresh = ""; },
+         {"SET SST_SCREENREFRESH=", four[1], four[2], four[3]}},
+        {"gamma 1.3",
+         [](GlideSettings& s) { s.gamma = true, s.gammaValue = "1.3"; },
+         {four[0], four[1], "SET SST_VIDEO_24BPP=1", "SET SST_GAMMA=1.3", four[2], four[3]}},
+        {"gamma off keeps its text out", [](GlideSettings& s) { s.gammaValue = "1.3"; }, four},
+        {"overclock 53",
+         [](GlideSettings& s) { s.overclock = "53"; },
+         {four[0], four[1], four[2], "SET SST_GRXCLK=53"}},
+        {"overclock 58 (WARNING)",
+         [](GlideSettings& s) { s.overclock = "58 (WARNING)"; },
+         {four[0], four[1], four[2], "SET SST_GRXCLK=58"}},
+        {"no overclock item: the normal clock", [](GlideSettings& s) { s.overclock = ""; }, four},
+        {"everything the other way",
+         [](GlideSettings& s) {
+             s.refreshSync = s.bufferSwapSync = s.lensFlare = s.fastMemory = s.fastPciRead = true;
+             s.logo = s.textureMapping = false;
+         },
+         {four[0], "SET SST_SWAP_EN_WAIT_ON_VSYNC=1", "SET FX_GLIDE_NO_SPLASH=1",
+          "SET FX_GLIDE_SWAPINTERVAL=1", "SET SST_TEXMAP_DISABLE=1", "SET SST_BACKPORCH=1",
+          "SET SST_FASTMEM=1", "SET SST_FASTPCIRD=1", four[3]}},
+    };
+    for (const auto& c : cases) {
+        GlideSettings settings = Quiet();
+        c.change(settings);
+        EXPECT_EQ(Lines(settings), c.lines) << c.what;
+    }
+}
+
+} // namespace

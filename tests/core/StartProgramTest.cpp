@@ -1,0 +1,110 @@
+#include "platform/StartProgram.h"
+#include "platform/WindowsCommandLine.h"
+#include "support/FakeGameRecord.h"
+#include "support/TempDir.h"
+
+#include <cerrno>
+#include <filesystem>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+using ::testing::ElementsAre;
+
+namespace {
+
+TEST(WindowsCommandLine, SplitsArgumentsByTheWindowsRules) {
+    const std::pair<const char*, std::vector<std::string>> cases[] = {
+        {"", {}},
+        {"  -width 640\t-height  480 ", {"-width", "640", "-height", "480"}},
+        {"\"a b\" c", {"a b", "c"}},
+        {"a\"b c\"d", {"ab cd"}},
+        {"\"\"", {""}},
+        {"a\\\\b", {"a\\\\b"}},
+        {"a\\\"b", {"a\"b"}},
+        {"a\\\\\"b c\"", {"a\\b c"}},
+        {"\"a \"\"b\"\" c\"", {"a \"b\" c"}},
+        {"C:\\QUAKE\\ +exec Tarvo.cfg", {"C:\\QUAKE\\", "+exec", "Tarvo.cfg"}},
+    };
+    for (const auto& [line, arguments] : cases)
+        EXPECT_EQ(platform::SplitArguments(line), arguments) << line;
+}
+
+TEST(WindowsCommandLine, ProgramCandidatesGrowAtEachBlank) {
+    const auto unquoted = platform::ProgramCandidates("/games/my quake/glquake -width 640");
+    ASSERT_EQ(unquoted.size(), 4u);
+    EXPECT_EQ(unquoted[0].program, "/games/my");
+    EXPECT_EQ(unquoted[1].program, "/games/my quake/glquake");
+    EXPECT_EQ(unquoted[1].rest, " -width 640");
+    const auto quoted = platform::ProgramCandidates("\"/games/my quake/glquake\" -window");
+    ASSERT_EQ(quoted.size(), 1u);
+    EXPECT_EQ(quoted[0].program, "/games/my quake/glquake");
+    EXPECT_EQ(quoted[0].rest, " -window");
+}
+
+class StartProgramTest : public ::testing::Test {
+protected:
+    StartProgramTest() {
+        std::filesystem::create_directories(dir.Path() / "my quake");
+        game = (dir.Path() / "my quake" / "glquake").string();
+        std::filesystem::copy_file(TARVO_FAKE_GAME, game);
+        RecordFakeGameTo(record);
+    }
+
+    FakeGameRecord Started(const std::string& line, const std::string& currentDir) {
+        EXPECT_EQ(platform::StartProgram(line, currentDir, 1), 0) << line;
+        FakeGameRecord started;
+        EXPECT_TRUE(WaitForRecord(record, started)) << "the game never ran";
+        std::filesystem::remove(record);
+        return started;
+    }
+
+    TempDir dir;
+    std::string game;
+    std::string record = dir.File("record.txt");
+};
+
+TEST_F(StartProgramTest, TheLineIsSplitAsWindowsSplitsIt) {
+    const std::pair<std::string, std::vector<std::string>> cases[] = {
+        {game + " -width 640 +exec Tarvo.cfg", {"-width", "640", "+exec", "Tarvo.cfg"}},
+        {"\"" + game + "\" \"a b\" c\\\"d", {"a b", "c\"d"}},
+        {game, {}},
+    };
+    for (const auto& [line, arguments] : cases)
+        EXPECT_EQ(Started(line, dir.Dir()).arguments, arguments) << line;
+}
+
+TEST_F(StartProgramTest, TheGameRunsInItsDirectoryWithTheEnvironmentAndNoDescriptorOfOurs) {
+    setenv("SST_GAMMA", "1.3", 1);
+    const FakeGameRecord started = Started(game, (dir.Path() / "my quake").string());
+    EXPECT_EQ(started.cwd, (dir.Path() / "my quake").string());
+    EXPECT_THAT(started.environment, testing::Contains("SST_GAMMA=1.3"));
+    EXPECT_EQ(started.descriptors, 0);
+    unsetenv("SST_GAMMA");
+}
+
+TEST_F(StartProgramTest, ABareNameIsFoundInTheCurrentDirectoryAndAnEmptyDirectoryKeepsOurs) {
+    const auto previous = std::filesystem::current_path();
+    std::filesystem::current_path(dir.Path() / "my quake");
+    const FakeGameRecord started = Started("glquake -game ctf", "");
+    std::filesystem::current_path(previous);
+    EXPECT_EQ(started.cwd, (dir.Path() / "my quake").string());
+    EXPECT_THAT(started.arguments, ElementsAre("-game", "ctf"));
+}
+
+TEST_F(StartProgramTest, MissingProgramOrDirectoryFails) {
+    EXPECT_EQ(platform::StartProgram(dir.File("nothing-here") + " -x", dir.Dir(), 1), ENOENT);
+    EXPECT_EQ(platform::StartProgram(game, dir.File("no-such-dir"), 1), ENOENT);
+    WriteBytes(dir.File("plain.txt"), "text");
+    EXPECT_NE(platform::StartProgram(dir.File("plain.txt"), dir.Dir(), 1), 0) << "a file that is no program";
+    EXPECT_NE(platform::StartProgram("", "", 1), 0);
+}
+
+TEST_F(StartProgramTest, NoZombieRemains) {
+    Started(game, "");
+    int status = 0;
+    EXPECT_EQ(waitpid(-1, &status, WNOHANG), -1) << "the game is no child of ours";
+    EXPECT_EQ(errno, ECHILD);
+}
+
+} // namespace

@@ -1,0 +1,41 @@
+// Plays the game in the launch tests: records its arguments, working directory, Glide environment and
+// open descriptors to the file named by TARVO_FAKE_GAME_RECORD, then ends, or with --linger waits first.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+extern char** environ;
+
+int main(int argc, char** argv) {
+    const char* record = std::getenv("TARVO_FAKE_GAME_RECORD");
+    if (record == nullptr)
+        return 2;
+    const std::string temporary = std::string(record) + ".part";
+    bool linger = false;
+    {
+        std::ofstream out(temporary, std::ios::binary);
+        char cwd[4096];
+        out << "pid=" << getpid() << '\n';
+        out << "cwd=" << (getcwd(cwd, sizeof cwd) != nullptr ? cwd : "?") << '\n';
+        for (int i = 1; i < argc; ++i) {
+            out << "arg=" << argv[i] << '\n';
+            linger = linger || std::strcmp(argv[i], "--linger") == 0;
+        }
+        for (char** variable = environ; *variable != nullptr; ++variable)
+            if (std::strncmp(*variable, "SST_", 4) == 0 || std::strncmp(*variable, "FX_", 3) == 0)
+                out << "env=" << *variable << '\n';
+        // The record file itself is the one descriptor this program opened.
+        int open = 0;
+        for (int fd = 3; fd < 256; ++fd)
+            open += fcntl(fd, F_GETFD) != -1 ? 1 : 0;
+        out << "descriptors=" << open - 1 << '\n';
+    }
+    std::rename(temporary.c_str(), record);
+    if (linger)
+        sleep(3);
+    return 0;
+}

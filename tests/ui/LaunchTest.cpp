@@ -1,0 +1,131 @@
+#include "support/FakeGameRecord.h"
+#include "support/Program.h"
+
+#include <QAbstractButton>
+#include <csignal>
+#include <cstdlib>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+using ::testing::Contains;
+using ::testing::ElementsAre;
+
+namespace {
+
+constexpr const char* kFailed =
+    "Failed to execute. Click on the tools icon and verify the working dir and command line.";
+
+class Launch : public ::testing::Test {
+protected:
+    Launch() {
+        program.Start();
+        f = program.formMain;
+        RecordFakeGameTo(record);
+    }
+
+    // A click as the user makes it: through the event loop's guard.
+    void ClickAsUser(TRunButton& button) { emit button.PushButton()->clicked(); }
+
+    Program program;
+    TformMain* f;
+    std::string record = program.dir.File("record.txt");
+};
+
+TEST_F(Launch, SetCmdAppendsTheOptionsOfTheControlsEveryTime) {
+    f->cmbRes->SetItemIndex(5);
+    f->chbWin->SetChecked(true);
+    f->edtMem->SetText("16384");
+    f->chbSound->SetChecked(false);
+    f->chbCDaudio->SetChecked(true);
+    f->chbJoy->SetChecked(false);
+    program.shared.LaunchLine = "C:\\QUAKE\\glquake.exe";
+    f->SetCmd();
+    const std::string once = " -width 320 -height 200 -window -heapsize 16384 -nosound -nojoy";
+    EXPECT_EQ(program.shared.LaunchLine, "C:\\QUAKE\\glquake.exe" + once);
+    f->SetCmd();
+    EXPECT_EQ(program.shared.LaunchLine, "C:\\QUAKE\\glquake.exe" + once + once);
+}
+
+TEST_F(Launch, TheEnvironmentTakesTheSavedGammaAndKeepsWhatEarlierLaunchesSet) {
+    f->cmbConfig->SetItems({"Voodoo 2"});
+    f->cmbConfig->SetItemIndex(0);
+    f->chbGamma->SetChecked(true);
+    f->edtGamma->SetText("1.3456789012");
+    f->chbLogo->SetChecked(false);
+    f->cmbRefresh->SetItemIndex(-1);
+    f->cmbOverClk->SetItemIndex(8);
+    f->SaveDat();
+    f->SetEnvVars();
+    EXPECT_STREQ(std::getenv("SST_GAMMA"), "1.34567890");
+    EXPECT_STREQ(std::getenv("SST_VIDEO_24BPP"), "1");
+    EXPECT_STREQ(std::getenv("SST_SCREENREFRESH"), "");
+    EXPECT_STREQ(std::getenv("SST_GRXCLK"), "58");
+    EXPECT_STREQ(std::getenv("FX_GLIDE_NO_SPLASH"), "1");
+    std::vector<std::string> batch;
+    f->WriteBat(batch);
+    EXPECT_THAT(batch, Contains("SET SST_GAMMA=1.3456789012"));
+    EXPECT_THAT(batch, Contains("SET SST_SCREENREFRESH="));
+
+    f->chbLogo->SetChecked(true);
+    f->SaveDat();
+    f->SetEnvVars();
+    EXPECT_STREQ(std::getenv("FX_GLIDE_NO_SPLASH"), "1") << "no variable is ever removed";
+    for (const char* name : {"SST_GAMMA", "SST_VIDEO_24BPP", "SST_SCREENREFRESH", "SST_GRXCLK",
+                             "FX_GLIDE_NO_SPLASH", "SST_SWAP_EN_WAIT_ON_VSYNC", "FX_GLIDE_SWAPINTERVAL"})
+        unsetenv(name);
+}
+
+TEST_F(Launch, AFailedStartIsReportedAndChangesNoWindow) {
+    TRunButton& button = *program.dlgStart->rbtnLaunch;
+    button.OnClick = [&] {
+        button.SetCommandLine(program.dir.File("no-game") + " -window");
+        button.SetCurrentDir(program.dir.Dir());
+        button.SetClose(true);
+    };
+    ClickAsUser(button);
+    EXPECT_THAT(program.dialogs.shown, ElementsAre(ScriptedDialogs::Shown{"error", "Tarvo", kFailed}));
+    EXPECT_EQ(program.dlgStart->formMain, f) << "the settings window is still there";
+    EXPECT_EQ(button.CommandLine(), program.dir.File("no-game") + " -window");
+    EXPECT_EQ(button.CurrentDir(), program.dir.Dir());
+    EXPECT_TRUE(button.Close());
+
+    button.OnClick = [] {};
+    ClickAsUser(button);
+    EXPECT_EQ(program.dialogs.shown.size(), 1u) << "a refusing handler starts nothing and shows nothing more";
+}
+
+TEST_F(Launch, AStartWithCloseClosesTheSettingsWindowThenTheStartWindow) {
+    std::vector<std::string> closed;
+    f->OnClose = [&] { closed.push_back("settings"); };
+    program.dlgStart->OnClose = [&] { closed.push_back("start"); };
+    program.dlgStart->Show();
+    TRunButton& button = *program.dlgStart->rbtnLaunch;
+    button.OnClick = [&] {
+        button.SetCommandLine(std::string(TARVO_FAKE_GAME) + " --linger");
+        button.SetCurrentDir(program.dir.Dir());
+        button.SetClose(true);
+    };
+    ClickAsUser(button);
+    EXPECT_TRUE(program.dialogs.shown.empty());
+    EXPECT_THAT(closed, ElementsAre("settings", "start"));
+    EXPECT_EQ(program.dlgStart->formMain, nullptr) << "the settings window is destroyed";
+    EXPECT_FALSE(program.dlgStart->Visible());
+    FakeGameRecord started;
+    ASSERT_TRUE(WaitForRecord(record, started));
+    EXPECT_THAT(started.arguments, ElementsAre("--linger"));
+    EXPECT_EQ(kill(started.pid, 0), 0) << "the game keeps running";
+    kill(started.pid, SIGTERM);
+}
+
+TEST_F(Launch, AStartWithoutCloseLeavesTheProgramOpen) {
+    program.dlgStart->Show();
+    TRunButton& button = *program.dlgStart->rbtnQSpy;
+    button.OnClick = [&] { button.SetCommandLine(TARVO_FAKE_GAME); };
+    ClickAsUser(button);
+    FakeGameRecord started;
+    ASSERT_TRUE(WaitForRecord(record, started));
+    EXPECT_TRUE(program.dlgStart->Visible());
+    EXPECT_EQ(program.dlgStart->formMain, f);
+}
+
+} // namespace
