@@ -176,17 +176,16 @@ GlideSettings TformMain::GlideSettingsOfControls() const {
 // which holds at most 10 characters of the gamma text.
 void TformMain::SetEnvVars() {
     const TCfgRecord& saved = shared.CfgRec;
-    const GlideSettings settings{cmbRefresh->Text(),
-                                 saved.Flag(CfgField::RSync),
-                                 saved.Flag(CfgField::Gamma),
-                                 saved.Text(CfgField::GammaValue),
-                                 saved.Flag(CfgField::Logo),
-                                 saved.Flag(CfgField::Vsync),
-                                 saved.Flag(CfgField::Tmap),
-                                 saved.Flag(CfgField::Lens),
-                                 saved.Flag(CfgField::Fastmem),
-                                 saved.Flag(CfgField::FastPCI),
-                                 cmbOverClk->Text()};
+    GlideSettings settings = GlideSettingsOfControls();
+    settings.refreshSync = saved.Flag(CfgField::RSync);
+    settings.gamma = saved.Flag(CfgField::Gamma);
+    settings.gammaValue = saved.Text(CfgField::GammaValue);
+    settings.logo = saved.Flag(CfgField::Logo);
+    settings.bufferSwapSync = saved.Flag(CfgField::Vsync);
+    settings.textureMapping = saved.Flag(CfgField::Tmap);
+    settings.lensFlare = saved.Flag(CfgField::Lens);
+    settings.fastMemory = saved.Flag(CfgField::Fastmem);
+    settings.fastPciRead = saved.Flag(CfgField::FastPCI);
     for (const GlideVariable& variable : GlideVariables(settings))
         platform::SetEnvironmentValue(variable.name, variable.value);
 }
