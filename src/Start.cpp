@@ -58,7 +58,7 @@ void TdlgStart::FormCreate() {
     auto& application = tk::Application::Instance();
     const auto directory = platform::CurrentDirectory();
     if (!directory) {
-        application.GetDialogs().ShowMessage(application.Title(), "Invalid dir!");
+        application.ShowPlainMessage("Invalid dir!");
         return;
     }
     shared.AppDir = platform::WithTrailingSeparator(*directory);

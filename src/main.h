@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Shared.h"
+#include "output/ConsoleScript.h"
 #include "output/GlideVariables.h"
 #include "toolkit/Buttons.h"
 #include "toolkit/CheckBox.h"
@@ -11,6 +12,10 @@
 #include "toolkit/GroupBox.h"
 #include "toolkit/PageControl.h"
 #include "toolkit/PopupMenu.h"
+
+#include <functional>
+#include <string>
+#include <vector>
 
 // The settings window: every option of a configuration, and the catalogue of games.
 class TdlgStart;
@@ -34,6 +39,11 @@ public:
     void SetCmd();
     void SetEnvVars();
     void WriteBat(std::vector<std::string>& F);
+    void WriteQCfg(std::vector<std::string>& F);
+    void WriteQWCfg(std::vector<std::string>& F);
+    void RemOldCfg();
+    void SaveCfg();
+    void SaveBat();
 
     void chbGammaClick();
     void chbWaterClick();
@@ -128,4 +138,10 @@ private:
     std::string CataloguePath() const;
     std::vector<std::string> ReadCatalogue() const;
     GlideSettings GlideSettingsOfControls() const;
+    GameSettings GameSettingsOfControls() const;
+    QuakeWorldSettings QuakeWorldSettingsOfControls() const;
+    void WalkGames(const std::function<void(int position)>& write);
+    void SaveGameCfg(int position);
+    void SaveGameBat(int position);
+    void ReportUnwritable(const std::string& kind);
 };

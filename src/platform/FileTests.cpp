@@ -1,5 +1,8 @@
 #include "platform/FileTests.h"
 
+#include "platform/Paths.h"
+
+#include <cctype>
 #include <filesystem>
 
 namespace platform {
@@ -18,6 +21,33 @@ bool DirectoryExists(const std::string& path) {
 bool RemoveFile(const std::string& path) {
     std::error_code error;
     return std::filesystem::remove(path, error) && !error;
+}
+
+} // namespace platform
+
+namespace platform {
+namespace {
+std::string Lower(std::string text) {
+    for (char& c : text)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+} // namespace
+
+std::string MatchCase(const std::string& path) {
+    std::error_code error;
+    if (std::filesystem::exists(path, error))
+        return path;
+    const std::size_t cut = path.find_last_of(kSeparator);
+    const std::string parent = cut == std::string::npos ? "." : path.substr(0, cut + 1);
+    const std::string leaf = Lower(cut == std::string::npos ? path : path.substr(cut + 1));
+    for (std::filesystem::directory_iterator entry(parent, error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        if (Lower(name) == leaf)
+            return (cut == std::string::npos ? "" : path.substr(0, cut + 1)) + name;
+    }
+    return path;
 }
 
 } // namespace platform

@@ -11,3 +11,11 @@ bool DirectoryExists(const std::string& path);
 bool RemoveFile(const std::string& path);
 
 } // namespace platform
+
+namespace platform {
+
+// The path as it stands on the disk: where no entry is named exactly as its last part, an entry whose
+// name differs only in case is taken, as Windows would; otherwise the path as given.
+std::string MatchCase(const std::string& path);
+
+} // namespace platform

@@ -61,6 +61,14 @@ Dialogs& Application::GetDialogs() {
     return *dialogs_;
 }
 
+void Application::ShowPlainMessage(const std::string& text) {
+    dialogs_->ShowMessage(title_, text);
+}
+
+void Application::ShowErrorMessage(const std::string& text) {
+    dialogs_->ShowError("Error", text);
+}
+
 void Application::HandleException(const std::exception& error) {
     dialogs_->ShowError(title_, error.what());
 }

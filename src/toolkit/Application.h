@@ -32,6 +32,10 @@ public:
     void SetDialogs(Dialogs* dialogs);
     Dialogs& GetDialogs();
 
+    // A plain message box under the application's title, and an error message box.
+    void ShowPlainMessage(const std::string& text);
+    void ShowErrorMessage(const std::string& text);
+
     void HandleException(const std::exception& error);
     // Runs a handler that the event loop started. An exception escaping it is shown by the default
     // exception handler; a handler started while another runs lets its exception pass to the outer one.

@@ -1,0 +1,4 @@
+#pragma once
+
+// The game at this position of the game list is the QuakeWorld client, with scripts of its own.
+inline constexpr int kQuakeWorldPosition = 1;
