@@ -1,0 +1,82 @@
+// The settings window's side of the game catalogue.
+#include "Start.h"
+#include "main.h"
+
+#include "store/Catalogue.h"
+#include "store/IoError.h"
+#include "store/TextFile.h"
+
+std::string TformMain::CataloguePath() const {
+    return shared.AppDir + "Tarvo.ini";
+}
+
+// The catalogue's lines; one that a save or a removal rewrites must be there.
+std::vector<std::string> TformMain::ReadCatalogue() const {
+    auto lines = store::ReadTextFile(CataloguePath());
+    if (!lines)
+        throw IoError("Opening", CataloguePath(), "file not found");
+    return *lines;
+}
+
+void TformMain::LoadFileInfo() {
+    const auto lines = store::ReadTextFile(CataloguePath());
+    if (!lines)
+        return;
+    const store::GameList list = store::ReadGameList(*lines);
+    cmbGame->SetItems(list.names);
+    if (list.quakeSpy)
+        edtQSpyapp->SetText(*list.quakeSpy);
+    cmbGame->SetItemIndex(0);
+    LoadGameInfo();
+}
+
+void TformMain::LoadGameInfo() {
+    const auto lines = store::ReadTextFile(CataloguePath());
+    if (!lines)
+        return;
+    const store::GameBlock block = store::ReadGameBlock(*lines, cmbGame->ItemIndex());
+    cmbMod->Clear();
+    shared.ModCmds.clear();
+    edtWdir->SetText(block.directory);
+    for (const auto& modification : block.modifications) {
+        cmbMod->Add(modification.name);
+        shared.ModCmds.push_back(modification.command);
+    }
+    cmbMod->SetItemIndex(0);
+    edtCmd->SetText(shared.ModCmds.empty() ? std::string() : shared.ModCmds.front());
+}
+
+void TformMain::InitGameMod() {
+    const auto lines = store::ReadTextFile(CataloguePath());
+    if (!lines)
+        return;
+    const store::Selection selection = store::ReadSelection(*lines, CataloguePath());
+    cmbGame->SetItemIndex(selection.game);
+    dlgStart.cmbLaunchGame->SetItemIndex(selection.game);
+    LoadGameInfo();
+    cmbMod->SetItemIndex(selection.modification);
+    dlgStart.cmbLaunchMod->Assign(*cmbMod);
+    const int selected = cmbMod->ItemIndex();
+    edtCmd->SetText(selected >= 0 && std::size_t(selected) < shared.ModCmds.size()
+                        ? shared.ModCmds[std::size_t(selected)]
+                        : std::string());
+}
+
+void TformMain::SaveFileInfo() {
+    store::GameBlock block{cmbGame->Text(), edtWdir->Text(), {}};
+    for (int k = 0; k < cmbMod->Count(); ++k) {
+        const bool known = std::size_t(k) < shared.ModCmds.size();
+        block.modifications.push_back(
+            {cmbMod->Item(k), known ? shared.ModCmds[std::size_t(k)] : std::string()});
+    }
+    const store::Selection selection{cmbGame->ItemIndex(), cmbMod->ItemIndex()};
+    store::WriteTextFile(CataloguePath(), store::SaveGame(ReadCatalogue(), selection, shared.AddingGame,
+                                                          block, edtQSpyapp->Text()));
+    shared.AddingGame = false;
+    shared.GameDir = edtWdir->Text();
+    shared.GameCmd = edtCmd->Text();
+}
+
+void TformMain::DelGameInfo() {
+    store::WriteTextFile(CataloguePath(), store::DeleteGame(ReadCatalogue(), cmbGame->ItemIndex()));
+}

@@ -1,0 +1,64 @@
+// The settings window's side of the configuration data file.
+#include "main.h"
+
+#include "platform/FileTests.h"
+#include "store/DatFile.h"
+#include "toolkit/Application.h"
+
+void TformMain::LoadDat() {
+    const auto record = store::ReadRecord(shared.DatPath, cmbConfig->ItemIndex());
+    if (!record)
+        return;
+    shared.CfgRec = *record;
+    if (shared.CfgRec.Integer(CfgField::Index) == 4)
+        return;
+    ShowRecord(shared.CfgRec);
+    SetFVars();
+}
+
+void TformMain::SaveDat() {
+    const int p = cmbConfig->ItemIndex();
+    shared.CfgRec.SetInteger(CfgField::Index, p);
+    shared.CfgRec.SetFlag(CfgField::Active, true);
+    shared.CfgRec.SetText(CfgField::Name, cmbConfig->Text());
+    FillRecord(shared.CfgRec);
+    if (p < 0)
+        return;
+    store::WriteRecord(shared.DatPath, p, shared.CfgRec);
+}
+
+void TformMain::SetFVars() {
+    shared.GameDir = edtWdir->Text();
+    shared.GameCmd = edtCmd->Text();
+}
+
+void TformMain::DelCfgRec(int p) {
+    if (store::DeleteRecord(shared.DatPath, p, platform::RemoveFile) == store::DeleteResult::RemoveFailed)
+        tk::Application::Instance().ShowPlainMessage("Failed to remove datafile!!");
+}
+
+// In record order; a check box whose state changes runs its click handler.
+void TformMain::ShowRecord(const TCfgRecord& record) {
+    for (const CfgFieldSpec& spec : OptionFields()) {
+        if (spec.field == CfgField::Hud) {
+            (record.FlagByte(spec.field) == 1 ? rbtnlHUD : rbtnrHUD)->SetChecked(true);
+        } else if (spec.kind == FieldKind::Integer) {
+            Get<tk::ComboBox>(spec.control).SetItemIndex(record.Integer(spec.field));
+        } else if (spec.kind == FieldKind::Flag) {
+            Get<tk::CheckBox>(spec.control).SetChecked(record.Flag(spec.field));
+        } else {
+            Get<tk::Edit>(spec.control).SetText(record.Text(spec.field));
+        }
+    }
+}
+
+void TformMain::FillRecord(TCfgRecord& record) const {
+    for (const CfgFieldSpec& spec : OptionFields()) {
+        if (spec.kind == FieldKind::Integer)
+            record.SetInteger(spec.field, Get<tk::ComboBox>(spec.control).ItemIndex());
+        else if (spec.kind == FieldKind::Flag)
+            record.SetFlag(spec.field, Get<tk::CheckBox>(spec.control).Checked());
+        else
+            record.SetText(spec.field, Get<tk::Edit>(spec.control).Text());
+    }
+}

@@ -1,0 +1,147 @@
+// What a launch produces from the settings window: options, Glide environment, scripts and batch files.
+#include "main.h"
+
+#include "output/BatchFile.h"
+#include "output/CommandOptions.h"
+#include "output/ConsoleScript.h"
+#include "output/GamePositions.h"
+#include "output/OldSettingsBlock.h"
+#include "platform/Environment.h"
+#include "platform/FileTests.h"
+#include "platform/Paths.h"
+#include "store/TextFile.h"
+#include "toolkit/Application.h"
+
+void TformMain::SetCmd() {
+    shared.LaunchLine += CommandOptions({cmbRes->ItemIndex(), chbWin->Checked(), edtMem->Text(),
+                                         chbSound->Checked(), chbCDaudio->Checked(), chbJoy->Checked()});
+}
+
+GlideSettings TformMain::GlideSettingsOfControls() const {
+    return {cmbRefresh->Text(),    chbRSync->Checked(),   chbGamma->Checked(), edtGamma->Text(),
+            chbLogo->Checked(),    chbVsync->Checked(),   chbTmap->Checked(),  chbLens->Checked(),
+            chbFastmem->Checked(), chbFastPCI->Checked(), cmbOverClk->Text()};
+}
+
+// The refresh rate and the clock come from the controls, every other value from the record just saved,
+// which holds at most 10 characters of the gamma text.
+void TformMain::SetEnvVars() {
+    const TCfgRecord& saved = shared.CfgRec;
+    GlideSettings settings = GlideSettingsOfControls();
+    settings.refreshSync = saved.Flag(CfgField::RSync);
+    settings.gamma = saved.Flag(CfgField::Gamma);
+    settings.gammaValue = saved.Text(CfgField::GammaValue);
+    settings.logo = saved.Flag(CfgField::Logo);
+    settings.bufferSwapSync = saved.Flag(CfgField::Vsync);
+    settings.textureMapping = saved.Flag(CfgField::Tmap);
+    settings.lensFlare = saved.Flag(CfgField::Lens);
+    settings.fastMemory = saved.Flag(CfgField::Fastmem);
+    settings.fastPciRead = saved.Flag(CfgField::FastPCI);
+    for (const GlideVariable& variable : GlideVariables(settings))
+        platform::SetEnvironmentValue(variable.name, variable.value);
+}
+
+void TformMain::WriteBat(std::vector<std::string>& F) {
+    for (const GlideVariable& variable : GlideVariables(GlideSettingsOfControls()))
+        F.push_back(BatchLine(variable));
+}
+
+void TformMain::WriteQCfg(std::vector<std::string>& F) {
+    const std::vector<std::string> lines = GameLines(GameSettingsOfControls());
+    F.insert(F.end(), lines.begin(), lines.end());
+}
+
+void TformMain::WriteQWCfg(std::vector<std::string>& F) {
+    const std::vector<std::string> lines = QuakeWorldLines(QuakeWorldSettingsOfControls());
+    F.insert(F.end(), lines.begin(), lines.end());
+}
+
+GameSettings TformMain::GameSettingsOfControls() const {
+    return {chbShadows->Checked(), chbWater->Checked(),  edtWater->Text(),     chbMirrors->Checked(),
+            edtMirrors->Text(),    chbWeapon->Checked(), chbChair->Checked(),  chbFmouse->Checked(),
+            edtSens->Text(),       edtEnvRes->Text(),    edtPlayerRes->Text(), chbBilinear->Checked(),
+            chbMipmap->Checked(),  chbLight->Checked(),  chbPal->Checked(),    chbZbuf->Checked(),
+            chbVert->Checked()};
+}
+
+QuakeWorldSettings TformMain::QuakeWorldSettingsOfControls() const {
+    return {chbStatus->Checked(), rbtnlHUD->Checked(), edtPushLat->Text(), edtRate->Text(),
+            chbPredict->Checked()};
+}
+
+// The autoexec.cfg of the game in GameDir loses the block an old version put there; the file is
+// rewritten where it was found, whatever the case of its name.
+void TformMain::RemOldCfg() {
+    const std::string path = platform::MatchCase(platform::MatchCase(shared.GameDir + "Id1") +
+                                                 platform::kSeparator + "autoexec.cfg");
+    if (!platform::FileExists(path))
+        return;
+    if (const auto kept = WithoutOldSettingsBlock(*store::ReadTextFile(path)))
+        store::WriteTextFile(path, *kept);
+}
+
+void TformMain::SaveCfg() {
+    WalkGames([this](int position) { SaveGameCfg(position); });
+}
+
+void TformMain::SaveBat() {
+    WalkGames([this](int position) { SaveGameBat(position); });
+}
+
+// Loads every game in turn and lets write handle it; a game without a directory is passed over. At the
+// end the game and modification selected before are selected again. An error of write ends the walk at
+// the game it came from.
+void TformMain::WalkGames(const std::function<void(int position)>& write) {
+    const int game = cmbGame->ItemIndex();
+    const int modification = cmbMod->ItemIndex();
+    for (int position = 0; position < cmbGame->Count(); ++position) {
+        cmbGame->SetItemIndex(position);
+        LoadGameInfo();
+        if (!edtWdir->Text().empty())
+            write(position);
+    }
+    cmbGame->SetItemIndex(game);
+    LoadGameInfo();
+    if (modification >= 0) {
+        cmbMod->SetItemIndex(modification);
+        const bool known = std::size_t(modification) < shared.ModCmds.size();
+        edtCmd->SetText(known ? shared.ModCmds[std::size_t(modification)] : std::string());
+    }
+}
+
+void TformMain::ReportUnwritable(const std::string& kind) {
+    tk::Application::Instance().ShowErrorMessage("Unable to write " + kind + " file for\r" + cmbGame->Text() +
+                                                 "\rCheck your working directory.");
+}
+
+// Games 0 and 1 keep their scripts in Id1; the others in Id1 when they have one, else in data1.
+void TformMain::SaveGameCfg(int position) {
+    const std::string directory = edtWdir->Text();
+    std::string scripts;
+    if (position <= kQuakeWorldPosition) {
+        if (!platform::DirectoryExists(directory))
+            return ReportUnwritable(".cfg");
+        if (position == 0)
+            RemOldCfg();
+        scripts = platform::MatchCase(shared.GameDir + "Id1");
+    } else {
+        scripts = platform::MatchCase(directory + "Id1");
+        if (!platform::DirectoryExists(scripts))
+            scripts = platform::MatchCase(directory + "data1");
+        if (!platform::DirectoryExists(scripts))
+            return ReportUnwritable(".cfg");
+    }
+    store::WriteTextFile(scripts + platform::kSeparator + ScriptName(position),
+                         ConsoleScript(position, GameSettingsOfControls(), QuakeWorldSettingsOfControls()));
+}
+
+// The load of the game set the launch line to its directory and first command; the options follow once.
+void TformMain::SaveGameBat(int position) {
+    if (!platform::DirectoryExists(edtWdir->Text()))
+        return ReportUnwritable(".bat");
+    std::vector<std::string> glideLines;
+    WriteBat(glideLines);
+    SetCmd();
+    store::WriteTextFile(shared.GameDir + BatchName(position),
+                         BatchFile(position, glideLines, shared.LaunchLine));
+}
