@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QWidget>
 #include <cassert>
+#include <stdexcept>
 
 namespace tk {
 namespace {
@@ -85,6 +86,8 @@ void Application::RunHandler(const std::function<void()>& handler) {
         handler();
     } catch (const std::exception& error) {
         HandleException(error);
+    } catch (...) {
+        HandleException(std::runtime_error("An unknown error occurred."));
     }
 }
 
