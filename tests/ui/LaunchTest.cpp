@@ -117,15 +117,22 @@ TEST_F(Launch, AStartWithCloseClosesTheSettingsWindowThenTheStartWindow) {
     kill(started.pid, SIGTERM);
 }
 
-TEST_F(Launch, AStartWithoutCloseLeavesTheProgramOpen) {
+TEST_F(Launch, AStartWithoutCloseLeavesTheProgramOpenAndTheGameGetsTheGlideVariables) {
     program.dlgStart->Show();
+    f->cmbOverClk->SetItemIndex(3);
     TRunButton& button = *program.dlgStart->rbtnQSpy;
-    button.OnClick = [&] { button.SetCommandLine(TARVO_FAKE_GAME); };
+    button.OnClick = [&] {
+        f->SaveDat();
+        f->SetEnvVars();
+        button.SetCommandLine(TARVO_FAKE_GAME);
+    };
     ClickAsUser(button);
     FakeGameRecord started;
     ASSERT_TRUE(WaitForRecord(record, started));
+    EXPECT_THAT(started.environment, Contains("SST_GRXCLK=53"));
     EXPECT_TRUE(program.dlgStart->Visible());
     EXPECT_EQ(program.dlgStart->formMain, f);
+    unsetenv("SST_GRXCLK");
 }
 
 } // namespace
