@@ -22,6 +22,14 @@ protected:
         f = program.formMain;
         RecordFakeGameTo(record);
     }
+    // The variables a launch sets stay in this process: each test starts without them.
+    ~Launch() override {
+        for (const char* name :
+             {"SST_SCREENREFRESH", "SST_SWAP_EN_WAIT_ON_VSYNC", "SST_VIDEO_24BPP", "SST_GAMMA",
+              "FX_GLIDE_NO_SPLASH", "FX_GLIDE_SWAPINTERVAL", "SST_TEXMAP_DISABLE", "SST_BACKPORCH",
+              "SST_FASTMEM", "SST_FASTPCIRD", "SST_GRXCLK"})
+            unsetenv(name);
+    }
 
     // A click as the user makes it: through the event loop's guard.
     void ClickAsUser(TRunButton& button) { emit button.PushButton()->clicked(); }
@@ -132,7 +140,6 @@ TEST_F(Launch, AStartWithoutCloseLeavesTheProgramOpenAndTheGameGetsTheGlideVaria
     EXPECT_THAT(started.environment, Contains("SST_GRXCLK=53"));
     EXPECT_TRUE(program.dlgStart->Visible());
     EXPECT_EQ(program.dlgStart->formMain, f);
-    unsetenv("SST_GRXCLK");
 }
 
 } // namespace
