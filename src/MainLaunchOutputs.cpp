@@ -46,16 +46,6 @@ void TformMain::WriteBat(std::vector<std::string>& F) {
         F.push_back(BatchLine(variable));
 }
 
-void TformMain::WriteQCfg(std::vector<std::string>& F) {
-    const std::vector<std::string> lines = GameLines(GameSettingsOfControls());
-    F.insert(F.end(), lines.begin(), lines.end());
-}
-
-void TformMain::WriteQWCfg(std::vector<std::string>& F) {
-    const std::vector<std::string> lines = QuakeWorldLines(QuakeWorldSettingsOfControls());
-    F.insert(F.end(), lines.begin(), lines.end());
-}
-
 GameSettings TformMain::GameSettingsOfControls() const {
     return {chbShadows->Checked(), chbWater->Checked(),  edtWater->Text(),     chbMirrors->Checked(),
             edtMirrors->Text(),    chbWeapon->Checked(), chbChair->Checked(),  chbFmouse->Checked(),

@@ -39,8 +39,6 @@ public:
     void SetCmd();
     void SetEnvVars();
     void WriteBat(std::vector<std::string>& F);
-    void WriteQCfg(std::vector<std::string>& F);
-    void WriteQWCfg(std::vector<std::string>& F);
     void RemOldCfg();
     void SaveCfg();
     void SaveBat();

@@ -7,9 +7,5 @@
 class IoError : public std::runtime_error {
 public:
     IoError(const std::string& operation, const std::string& path, const std::string& reason)
-        : std::runtime_error(operation + " " + path + " failed: " + reason), path_(path) {}
-    const std::string& Path() const { return path_; }
-
-private:
-    std::string path_;
+        : std::runtime_error(operation + " " + path + " failed: " + reason) {}
 };

@@ -83,11 +83,6 @@ void ComboBox::SetItem(int index, const std::string& text) {
     combo_->setItemText(index, ToQt(text));
 }
 
-void ComboBox::Delete(int index) {
-    const QSignalBlocker block(combo_);
-    combo_->removeItem(index);
-}
-
 int ComboBox::ItemIndex() const {
     return combo_->currentIndex();
 }

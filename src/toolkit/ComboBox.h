@@ -27,7 +27,6 @@ public:
     int Count() const;
     std::string Item(int index) const;
     void SetItem(int index, const std::string& text);
-    void Delete(int index);
 
     int ItemIndex() const;
     void SetItemIndex(int index);
