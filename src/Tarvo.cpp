@@ -1,6 +1,6 @@
-#include "Start.h"
-#include "main.h"
 #include "toolkit/Application.h"
+#include "windows/Start.h"
+#include "windows/main.h"
 
 #include <memory>
 

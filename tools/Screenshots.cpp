@@ -1,6 +1,6 @@
 // Writes PNG pictures of the start window and of the settings window on each of its tabs.
-#include "Start.h"
-#include "main.h"
+#include "windows/Start.h"
+#include "windows/main.h"
 #include "toolkit/Application.h"
 
 #include <QApplication>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Shared.h"
-#include "Start.h"
-#include "main.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
+#include "windows/Shared.h"
+#include "windows/Start.h"
+#include "windows/main.h"
 
 #include <filesystem>
 #include <memory>

@@ -1,9 +1,9 @@
-#include "RunBtn.h"
-#include "Start.h"
-#include "main.h"
 #include "toolkit/GroupBox.h"
 #include "toolkit/Image.h"
 #include "toolkit/Label.h"
+#include "windows/RunBtn.h"
+#include "windows/Start.h"
+#include "windows/main.h"
 
 #include <QWidget>
 #include <gmock/gmock.h>

@@ -1,5 +1,5 @@
 // What a launch produces from the settings window: options, Glide environment, scripts and batch files.
-#include "main.h"
+#include "windows/main.h"
 
 #include "output/BatchFile.h"
 #include "output/CommandOptions.h"

@@ -1,4 +1,4 @@
-#include "Layouts.h"
+#include "windows/Layouts.h"
 
 #include <array>
 

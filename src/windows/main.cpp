@@ -1,8 +1,8 @@
-#include "main.h"
+#include "windows/main.h"
 
-#include "Layouts.h"
-#include "Start.h"
 #include "toolkit/Application.h"
+#include "windows/Layouts.h"
+#include "windows/Start.h"
 
 namespace {
 constexpr int kClientWidth = 326;

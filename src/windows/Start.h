@@ -1,11 +1,11 @@
 #pragma once
 
-#include "RunBtn.h"
-#include "Shared.h"
 #include "toolkit/Buttons.h"
 #include "toolkit/ComboBox.h"
 #include "toolkit/Form.h"
 #include "toolkit/Image.h"
+#include "windows/RunBtn.h"
+#include "windows/Shared.h"
 
 #include <memory>
 

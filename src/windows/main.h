@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Shared.h"
 #include "output/ConsoleScript.h"
 #include "output/GlideVariables.h"
 #include "toolkit/Buttons.h"
@@ -12,6 +11,7 @@
 #include "toolkit/GroupBox.h"
 #include "toolkit/PageControl.h"
 #include "toolkit/PopupMenu.h"
+#include "windows/Shared.h"
 
 #include <functional>
 #include <string>

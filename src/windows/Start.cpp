@@ -1,11 +1,11 @@
-#include "Start.h"
+#include "windows/Start.h"
 
-#include "Layouts.h"
-#include "main.h"
 #include "platform/CurrentDirectory.h"
 #include "platform/Paths.h"
 #include "store/DatFile.h"
 #include "toolkit/Application.h"
+#include "windows/Layouts.h"
+#include "windows/main.h"
 
 namespace {
 constexpr int kClientWidth = 299;

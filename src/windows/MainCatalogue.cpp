@@ -1,6 +1,6 @@
 // The settings window's side of the game catalogue.
-#include "Start.h"
-#include "main.h"
+#include "windows/Start.h"
+#include "windows/main.h"
 
 #include "store/Catalogue.h"
 #include "store/IoError.h"

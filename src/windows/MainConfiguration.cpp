@@ -1,5 +1,5 @@
 // The settings window's side of the configuration data file.
-#include "main.h"
+#include "windows/main.h"
 
 #include "platform/FileTests.h"
 #include "store/DatFile.h"

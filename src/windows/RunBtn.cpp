@@ -1,4 +1,4 @@
-#include "RunBtn.h"
+#include "windows/RunBtn.h"
 
 #include "platform/StartProgram.h"
 
