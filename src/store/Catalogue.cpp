@@ -1,5 +1,7 @@
 #include "store/Catalogue.h"
 
+#include "store/Excerpt.h"
+
 #include <charconv>
 
 namespace store {
@@ -30,14 +32,22 @@ std::size_t FindBoundary(const std::vector<std::string>& lines, std::size_t i, c
     return i;
 }
 
-int ParseNumber(const std::vector<std::string>& lines, std::size_t i, const std::string& path) {
+std::optional<int> NumberAt(const std::vector<std::string>& lines, std::size_t i) {
     const std::string line = LineAt(lines, i);
     int value = 0;
     const auto [end, error] = std::from_chars(line.data(), line.data() + line.size(), value);
     if (line.empty() || error != std::errc() || end != line.data() + line.size())
-        throw CatalogueError(path + " line " + Number(int(i) + 1) + " is not a whole number: \"" + line +
-                             "\"");
+        return std::nullopt;
     return value;
+}
+
+int ParseNumber(const std::vector<std::string>& lines, std::size_t i, const std::string& path) {
+    const auto value = NumberAt(lines, i);
+    const std::string line = LineAt(lines, i);
+    if (!value)
+        throw CatalogueError(path + " line " + Number(int(i) + 1) + " is not a whole number: \"" +
+                             Excerpt(line) + "\"");
+    return *value;
 }
 
 // Copies lines from i on; the line after each terminator becomes quakeSpy.
@@ -49,21 +59,38 @@ void CopyTail(const std::vector<std::string>& lines, std::size_t i, const std::s
     }
 }
 
+// Walks the game blocks as the game list reads them, collecting the names; returns the place of the
+// terminator line, or the number of lines when there is none.
+std::size_t WalkGames(const std::vector<std::string>& lines, std::vector<std::string>* names) {
+    int games = 0;
+    for (std::size_t i = kFirstBlockLine + 1; i < lines.size(); ++i) {
+        if (names != nullptr)
+            names->push_back(lines[i]);
+        i = FindBoundary(lines, i + 1, Number(++games));
+        if (i >= lines.size() || lines[i] == kTerminator)
+            return i;
+    }
+    return lines.size();
+}
+
+// With no game selected there is no block to write: every game stays as it was, and only the line after
+// the terminator becomes quakeSpy.
+std::vector<std::string> SaveSelection(const std::vector<std::string>& lines, Selection selection,
+                                       const std::string& quakeSpy) {
+    std::vector<std::string> out{Number(selection.game), Number(selection.modification)};
+    const std::size_t terminator = WalkGames(lines, nullptr);
+    for (std::size_t i = kFirstBlockLine; i < lines.size(); ++i)
+        out.push_back(i == terminator + 1 ? quakeSpy : lines[i]);
+    return out;
+}
+
 } // namespace
 
 GameList ReadGameList(const std::vector<std::string>& lines) {
     GameList list;
-    for (std::size_t i = kFirstBlockLine + 1; i < lines.size();) {
-        list.names.push_back(lines[i]);
-        i = FindBoundary(lines, i + 1, Number(int(list.names.size())));
-        if (i >= lines.size())
-            break;
-        if (lines[i] == kTerminator) {
-            list.quakeSpy = LineAt(lines, i + 1);
-            break;
-        }
-        ++i;
-    }
+    const std::size_t terminator = WalkGames(lines, &list.names);
+    if (terminator < lines.size())
+        list.quakeSpy = LineAt(lines, terminator + 1);
     return list;
 }
 
@@ -84,12 +111,18 @@ GameBlock ReadGameBlock(const std::vector<std::string>& lines, int g) {
     return block;
 }
 
+bool HasSelection(const std::vector<std::string>& lines) {
+    return NumberAt(lines, 0) && NumberAt(lines, 1);
+}
+
 Selection ReadSelection(const std::vector<std::string>& lines, const std::string& path) {
     return {ParseNumber(lines, 0, path), ParseNumber(lines, 1, path)};
 }
 
 std::vector<std::string> SaveGame(const std::vector<std::string>& lines, Selection selection, bool adding,
                                   const GameBlock& block, const std::string& quakeSpy) {
+    if (selection.game < 0 && !adding)
+        return SaveSelection(lines, selection, quakeSpy);
     const std::string numberLine = Number(selection.game);
     std::size_t position = Find(lines, kFirstBlockLine, adding ? kTerminator : numberLine);
     const bool replacing = !adding && position < lines.size();

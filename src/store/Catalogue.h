@@ -36,6 +36,8 @@ struct Selection {
     int modification;
 };
 Selection ReadSelection(const std::vector<std::string>& lines, const std::string& path);
+// Whether line 1 and line 2 read as numbers.
+bool HasSelection(const std::vector<std::string>& lines);
 
 class CatalogueError : public std::runtime_error {
 public:
@@ -44,6 +46,7 @@ public:
 
 // The catalogue with the selection in lines 1 and 2, the block of game g replaced by block (or, while a
 // game is added, inserted in front of the terminator) and quakeSpy as the line after the terminator.
+// With no game selected every block is kept as it was.
 std::vector<std::string> SaveGame(const std::vector<std::string>& lines, Selection selection, bool adding,
                                   const GameBlock& block, const std::string& quakeSpy);
 

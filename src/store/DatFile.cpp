@@ -73,10 +73,11 @@ ConfigList ReadConfigList(const std::string& path) {
 }
 
 void WriteRecord(const std::string& path, int p, const TCfgRecord& record, const StreamWriter& writer) {
-    std::vector<TCfgRecord> records = ReadRecords(path).value_or(std::vector<TCfgRecord>{});
-    if (records.empty())
-        records.push_back(record);
-    else if (p >= 0 && std::size_t(p) < records.size())
+    const auto existing = ReadRecords(path);
+    if (!existing)
+        return ReplaceFile(path, Serialize({record}), writer);
+    std::vector<TCfgRecord> records = *existing;
+    if (p >= 0 && std::size_t(p) < records.size())
         records[std::size_t(p)] = record;
     else if (std::size_t(p) == records.size())
         records.push_back(record);

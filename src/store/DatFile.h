@@ -25,8 +25,8 @@ struct ConfigList {
 };
 ConfigList ReadConfigList(const std::string& path);
 
-// Writes record at position p, appending when p is the number of records; a missing file is created with
-// the record as its only one.
+// Writes record at position p, appending when p is the number of records (an empty file has none); a
+// missing file is created with the record as its only one.
 void WriteRecord(const std::string& path, int p, const TCfgRecord& record,
                  const StreamWriter& writer = WriteAll);
 

@@ -10,8 +10,19 @@ std::string TformMain::CataloguePath() const {
     return shared.AppDir + "Tarvo.ini";
 }
 
-// The catalogue's lines; one that a save or a removal rewrites must be there.
+// The catalogue's lines for a load. The file counts as read only when its selection lines are numbers as
+// well, since every save rewrites them.
+std::optional<std::vector<std::string>> TformMain::LoadCatalogue() {
+    std::optional<std::vector<std::string>> lines;
+    shared.Unread.Load(CataloguePath(), [&] { lines = store::ReadTextFile(CataloguePath()); });
+    if (lines)
+        shared.Unread.NoteLoad(CataloguePath(), store::HasSelection(*lines));
+    return lines;
+}
+
+// The catalogue's lines for a save or a removal, which rewrite it: it must be there, and loaded well.
 std::vector<std::string> TformMain::ReadCatalogue() const {
+    shared.Unread.RefuseSaveIfUnread(CataloguePath());
     auto lines = store::ReadTextFile(CataloguePath());
     if (!lines)
         throw IoError("Opening", CataloguePath(), "file not found");
@@ -19,7 +30,7 @@ std::vector<std::string> TformMain::ReadCatalogue() const {
 }
 
 void TformMain::LoadFileInfo() {
-    const auto lines = store::ReadTextFile(CataloguePath());
+    const auto lines = LoadCatalogue();
     if (!lines)
         return;
     const store::GameList list = store::ReadGameList(*lines);
@@ -31,7 +42,7 @@ void TformMain::LoadFileInfo() {
 }
 
 void TformMain::LoadGameInfo() {
-    const auto lines = store::ReadTextFile(CataloguePath());
+    const auto lines = LoadCatalogue();
     if (!lines)
         return;
     const store::GameBlock block = store::ReadGameBlock(*lines, cmbGame->ItemIndex());
@@ -47,7 +58,7 @@ void TformMain::LoadGameInfo() {
 }
 
 void TformMain::InitGameMod() {
-    const auto lines = store::ReadTextFile(CataloguePath());
+    const auto lines = LoadCatalogue();
     if (!lines)
         return;
     const store::Selection selection = store::ReadSelection(*lines, CataloguePath());

@@ -6,7 +6,9 @@
 #include "toolkit/Application.h"
 
 void TformMain::LoadDat() {
-    const auto record = store::ReadRecord(shared.DatPath, cmbConfig->ItemIndex());
+    std::optional<TCfgRecord> record;
+    shared.Unread.LoadPart(shared.DatPath,
+                           [&] { record = store::ReadRecord(shared.DatPath, cmbConfig->ItemIndex()); });
     if (!record)
         return;
     shared.CfgRec = *record;
@@ -24,6 +26,7 @@ void TformMain::SaveDat() {
     FillRecord(shared.CfgRec);
     if (p < 0)
         return;
+    shared.Unread.RefuseSaveIfUnread(shared.DatPath);
     store::WriteRecord(shared.DatPath, p, shared.CfgRec);
 }
 
@@ -33,6 +36,7 @@ void TformMain::SetFVars() {
 }
 
 void TformMain::DelCfgRec(int p) {
+    shared.Unread.RefuseSaveIfUnread(shared.DatPath);
     if (store::DeleteRecord(shared.DatPath, p, platform::RemoveFile) == store::DeleteResult::RemoveFailed)
         tk::Application::Instance().ShowPlainMessage("Failed to remove datafile!!");
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/CfgRecord.h"
+#include "store/UnreadFiles.h"
 
 #include <string>
 #include <vector>
@@ -19,4 +20,6 @@ struct SharedValues {
     std::vector<std::string> ModCmds; // command of each modification of the selected game
     bool AddingGame = false;
     bool AddingMod = false;
+
+    store::UnreadFiles Unread; // store files that a failed load left unread, not to be saved over
 };

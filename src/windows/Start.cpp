@@ -71,11 +71,14 @@ void TdlgStart::FormCreate() {
 
 void TdlgStart::cmbConfigInit() {
     cmbLaunchConfig->Clear();
-    const store::ConfigList list = store::ReadConfigList(shared.DatPath);
-    cmbLaunchConfig->SetItems(list.names);
-    cmbLaunchConfig->SetItemIndex(list.selected);
+    shared.Unread.Load(shared.DatPath, [this] {
+        const store::ConfigList list = store::ReadConfigList(shared.DatPath);
+        cmbLaunchConfig->SetItems(list.names);
+        cmbLaunchConfig->SetItemIndex(list.selected);
+    });
 }
 
 void TdlgStart::SetActive() {
+    shared.Unread.RefuseSaveIfUnread(shared.DatPath);
     store::SetActiveMarks(shared.DatPath, cmbLaunchConfig->ItemIndex());
 }

@@ -14,6 +14,7 @@
 #include "windows/Shared.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -134,6 +135,7 @@ private:
     void ShowRecord(const TCfgRecord& record);
     void FillRecord(TCfgRecord& record) const;
     std::string CataloguePath() const;
+    std::optional<std::vector<std::string>> LoadCatalogue();
     std::vector<std::string> ReadCatalogue() const;
     GlideSettings GlideSettingsOfControls() const;
     GameSettings GameSettingsOfControls() const;

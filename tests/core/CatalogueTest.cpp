@@ -1,4 +1,5 @@
 #include "store/Catalogue.h"
+#include "store/Excerpt.h"
 #include "store/IoError.h"
 #include "store/TextFile.h"
 #include "support/TempDir.h"
@@ -227,6 +228,38 @@ TEST(Catalogue, AFailedWriteLeavesTheOldCatalogueWhole) {
     };
     EXPECT_THROW(store::WriteTextFile(path, store::DeleteGame(kThreeGames, 1), failAfter20), IoError);
     EXPECT_EQ(ReadBytes(path), before);
+}
+
+} // namespace
+
+namespace {
+
+TEST(Catalogue, ASaveWithNoGameSelectedKeepsEveryBlock) {
+    const Lines lines = Concat({{"7", "0"}, kGame0, kGame1, kEnd});
+    const store::GameBlock block{"Window name", "D:\\", {{"Normal Game", "x.exe"}}};
+    const Lines saved = store::SaveGame(lines, {-1, -1}, false, block, "D:\\QSPY.EXE");
+    EXPECT_EQ(saved, Concat({{"-1", "-1"}, kGame0, kGame1, {"99", "D:\\QSPY.EXE"}}));
+    EXPECT_EQ(store::SaveGame({"7", "0", "0", "Quake"}, {-1, 0}, false, block, "Q"),
+              (Lines{"-1", "0", "0", "Quake"}))
+        << "without a terminator nothing takes the QuakeSpy path";
+}
+
+TEST(Excerpt, QuotesAShortReadablePart) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"two", "two"},
+        {"\xEF\xBB\xBF"
+         "0",
+         "<BOM>0"},
+        {"a\rb\nc\td\x01\x7F", "a\\rb\\nc\\td\\x01\\x7F"},
+        {"Caf\xC3\xA9", "Caf\xC3\xA9"},
+        {"Caf\xE9", "Caf\xE9"},
+        {std::string(60, 'x'), std::string(60, 'x')},
+        {std::string(61, 'x'), std::string(60, 'x') + "..."},
+        {std::string(10'000'000, '7'), std::string(60, '7') + "..."},
+        {std::string(59, 'x') + "\xC3\xA9\xC3\xA9", std::string(59, 'x') + "\xC3\xA9..."},
+    };
+    for (const auto& [text, excerpt] : cases)
+        EXPECT_EQ(store::Excerpt(text), excerpt) << text.substr(0, 80);
 }
 
 } // namespace

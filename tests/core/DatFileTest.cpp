@@ -98,6 +98,14 @@ TEST_F(DatFileTest, SaveCreatesReplacesAndAppends) {
     EXPECT_THROW(store::WriteRecord(path, 5, Record(5, 1, "gap")), IoError);
 }
 
+TEST_F(DatFileTest, AnEmptyFileIsAFileOfNoRecords) {
+    WriteBytes(path, "");
+    EXPECT_THROW(store::WriteRecord(path, 3, Record(3, 1, "gap")), IoError);
+    EXPECT_EQ(ReadBytes(path), "") << "a refused save leaves the file as it was";
+    store::WriteRecord(path, 0, Record(0, 1, "first"));
+    EXPECT_EQ(ReadBytes(path), Bytes({Record(0, 1, "first")}));
+}
+
 TEST_F(DatFileTest, DeletingRenumbersTheRest) {
     std::vector<TCfgRecord> eight;
     for (int i = 0; i < 8; ++i)

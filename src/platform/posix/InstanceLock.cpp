@@ -1,0 +1,33 @@
+#include "platform/InstanceLock.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace platform {
+
+struct InstanceLock::Handle {
+    int fd;
+};
+
+InstanceLock::InstanceLock(std::unique_ptr<Handle> handle) : handle_(std::move(handle)) {}
+
+InstanceLock::~InstanceLock() {
+    close(handle_->fd);
+}
+
+InstanceLock::Result InstanceLock::Take(const std::string& path, std::unique_ptr<InstanceLock>& lock) {
+    const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
+    if (fd < 0)
+        return Result::Unavailable;
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const bool held = errno == EWOULDBLOCK;
+        close(fd);
+        return held ? Result::HeldElsewhere : Result::Unavailable;
+    }
+    lock.reset(new InstanceLock(std::make_unique<Handle>(Handle{fd})));
+    return Result::Taken;
+}
+
+} // namespace platform

@@ -1,0 +1,27 @@
+#include "platform/InstanceLock.h"
+
+#include <windows.h>
+
+namespace platform {
+
+struct InstanceLock::Handle {
+    HANDLE file;
+};
+
+InstanceLock::InstanceLock(std::unique_ptr<Handle> handle) : handle_(std::move(handle)) {}
+
+InstanceLock::~InstanceLock() {
+    CloseHandle(handle_->file);
+}
+
+// Opened without sharing: a second opener is refused until the holder's handle closes.
+InstanceLock::Result InstanceLock::Take(const std::string& path, std::unique_ptr<InstanceLock>& lock) {
+    const HANDLE file = CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return GetLastError() == ERROR_SHARING_VIOLATION ? Result::HeldElsewhere : Result::Unavailable;
+    lock.reset(new InstanceLock(std::make_unique<Handle>(Handle{file})));
+    return Result::Taken;
+}
+
+} // namespace platform

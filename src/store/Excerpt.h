@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+namespace store {
+
+// A stored text as a message may quote it: at most 60 characters, then "...", with a byte-order mark shown
+// as <BOM> and every other control character escaped (\r, \n, \t, \xNN), so that a damaged line of any
+// length gives a message that fits on the screen and shows what is really there.
+std::string Excerpt(const std::string& text);
+
+} // namespace store

@@ -1,0 +1,33 @@
+#include "store/UnreadFiles.h"
+
+#include "store/IoError.h"
+
+namespace store {
+
+void UnreadFiles::Load(const std::string& path, const std::function<void()>& load) {
+    LoadPart(path, load);
+    NoteLoad(path, true);
+}
+
+void UnreadFiles::LoadPart(const std::string& path, const std::function<void()>& load) {
+    try {
+        load();
+    } catch (...) {
+        NoteLoad(path, false);
+        throw;
+    }
+}
+
+void UnreadFiles::NoteLoad(const std::string& path, bool succeeded) {
+    if (succeeded)
+        unread_.erase(path);
+    else
+        unread_.insert(path);
+}
+
+void UnreadFiles::RefuseSaveIfUnread(const std::string& path) const {
+    if (unread_.contains(path))
+        throw IoError("Saving", path, "the file could not be read, so it is left as it is");
+}
+
+} // namespace store

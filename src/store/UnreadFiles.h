@@ -1,0 +1,26 @@
+#pragma once
+
+#include <functional>
+#include <set>
+#include <string>
+
+namespace store {
+
+// The store files whose last load failed. What the windows show of such a file was never read from it, so
+// a save would replace the file with that: every save of it is refused until a load succeeds again.
+class UnreadFiles {
+public:
+    // Runs load, which reads the whole file at path; a load that throws leaves path unread and lets the
+    // error pass, one that succeeds makes it read.
+    void Load(const std::string& path, const std::function<void()>& load);
+    // The same for a load that reads only a part of the file: its success says nothing of the rest.
+    void LoadPart(const std::string& path, const std::function<void()>& load);
+    void NoteLoad(const std::string& path, bool succeeded);
+    // Throws IoError naming the file when its last load failed.
+    void RefuseSaveIfUnread(const std::string& path) const;
+
+private:
+    std::set<std::string> unread_;
+};
+
+} // namespace store
