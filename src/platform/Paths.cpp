@@ -8,4 +8,9 @@ std::string WithTrailingSeparator(std::string directory) {
     return directory;
 }
 
+std::string DirectoryPart(const std::string& path) {
+    const std::size_t last = path.find_last_of(kSeparators);
+    return last == std::string::npos ? std::string() : path.substr(0, last + 1);
+}
+
 } // namespace platform

@@ -6,11 +6,16 @@ namespace platform {
 
 #ifdef _WIN32
 inline constexpr char kSeparator = '\\';
+inline constexpr const char* kSeparators = "\\/"; // Windows takes either
 #else
 inline constexpr char kSeparator = '/';
+inline constexpr const char* kSeparators = "/";
 #endif
 
 // A directory text that ends in the separator, as every directory value of the program does.
 std::string WithTrailingSeparator(std::string directory);
+
+// The folder part of a path: its text up to and including the last separator; empty when it has none.
+std::string DirectoryPart(const std::string& path);
 
 } // namespace platform

@@ -29,6 +29,10 @@ std::vector<std::string> TformMain::ReadCatalogue() const {
     return *lines;
 }
 
+std::string TformMain::ModCommand(int i) const {
+    return i >= 0 && std::size_t(i) < shared.ModCmds.size() ? shared.ModCmds[std::size_t(i)] : std::string();
+}
+
 void TformMain::LoadFileInfo() {
     const auto lines = LoadCatalogue();
     if (!lines)
@@ -67,10 +71,7 @@ void TformMain::InitGameMod() {
     LoadGameInfo();
     cmbMod->SetItemIndex(selection.modification);
     dlgStart.cmbLaunchMod->Assign(*cmbMod);
-    const int selected = cmbMod->ItemIndex();
-    edtCmd->SetText(selected >= 0 && std::size_t(selected) < shared.ModCmds.size()
-                        ? shared.ModCmds[std::size_t(selected)]
-                        : std::string());
+    edtCmd->SetText(ModCommand(cmbMod->ItemIndex()));
 }
 
 void TformMain::SaveFileInfo() {

@@ -11,6 +11,9 @@ namespace {
 constexpr int kClientWidth = 299;
 constexpr int kClientHeight = 264;
 constexpr int kHelpContext = 1;
+constexpr int kConfigWidth = 103;
+constexpr int kGameWidth = 80;
+constexpr int kModWidth = 105;
 
 tk::Control& CreateRunButton(tk::Form& form, const tk::ControlSpec& spec, QWidget* parent) {
     auto& button = form.Create<TRunButton>(spec.name, parent);
@@ -34,9 +37,25 @@ TdlgStart::TdlgStart(SharedValues& shared) : tk::Form("dlgStart", tk::BorderStyl
     Bind(rbtnLaunch, "rbtnLaunch");
     Bind(rbtnQSpy, "rbtnQSpy");
     Bind(sbtnClose, "sbtnClose");
+    WireHandlers();
+    tk::Application::Instance().RunHandler([this] { FormCreate(); });
+}
+
+void TdlgStart::WireHandlers() {
     for (TRunButton* button : {rbtnLaunch, rbtnQSpy})
         button->OnCloseProgram = [this] { CloseProgram(); };
-    tk::Application::Instance().RunHandler([this] { FormCreate(); });
+    OnActivate = [this] { FormActivate(); };
+    OnClose = [this] { FormClose(); };
+    for (tk::BitBtn* tools : {btnTools, BitBtn1})
+        tools->OnClick = [this] { btnToolsClick(); };
+    for (tk::ComboBox* list : {cmbLaunchConfig, cmbLaunchGame}) {
+        list->OnChange = [this, list] { cmbLaunchConfigChange(*list); };
+        list->OnExit = [this] { cmbLaunchConfigExit(); };
+    }
+    cmbLaunchMod->OnChange = [this] { cmbLaunchModChange(); };
+    rbtnLaunch->OnClick = [this] { rbtnLaunchClick(); };
+    rbtnQSpy->OnClick = [this] { rbtnQSpyClick(); };
+    sbtnClose->OnClick = [this] { sbtnCloseClick(); };
 }
 
 TdlgStart::~TdlgStart() = default;
@@ -67,6 +86,31 @@ void TdlgStart::FormCreate() {
     SetHelpFile(shared.AppDir + "Tarvo.hlp");
     cmbConfigInit();
     shared.AddingConfig = false;
+}
+
+void TdlgStart::FormActivate() {
+    CenterCombos();
+    btnDummy->SetFocus();
+}
+
+// Closing the main window ends the program; nothing more is done here.
+void TdlgStart::FormClose() {}
+
+// The entries are display copies, widened with blanks in pairs until they are wide enough in the window's
+// own font, so that each name stands in the middle of its list. Wide-enough entries stay as they are.
+void TdlgStart::CenterCombos() {
+    const std::pair<tk::ComboBox*, int> lists[] = {
+        {cmbLaunchConfig, kConfigWidth}, {cmbLaunchGame, kGameWidth}, {cmbLaunchMod, kModWidth}};
+    for (const auto& [list, threshold] : lists) {
+        const int selected = list->ItemIndex();
+        for (int i = 0; i < list->Count(); ++i) {
+            std::string text = list->Item(i);
+            while (TextWidth(text) < threshold)
+                text = " " + text + " ";
+            list->SetItem(i, text);
+        }
+        list->SetItemIndex(selected);
+    }
 }
 
 void TdlgStart::cmbConfigInit() {

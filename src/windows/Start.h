@@ -23,8 +23,19 @@ public:
     void CloseProgram();
 
     void FormCreate();
+    void FormActivate();
+    void FormClose();
+    void CenterCombos();
     void cmbConfigInit();
     void SetActive();
+
+    void btnToolsClick();
+    void cmbLaunchConfigChange(tk::ComboBox& sender);
+    void cmbLaunchConfigExit();
+    void cmbLaunchModChange();
+    void rbtnLaunchClick();
+    void rbtnQSpyClick();
+    void sbtnCloseClick();
 
     SharedValues& shared;
     TformMain* formMain = nullptr;
@@ -41,5 +52,7 @@ public:
     tk::SpeedButton* sbtnClose;
 
 private:
+    void WireHandlers();
+
     std::unique_ptr<TformMain> settingsWindow_;
 };

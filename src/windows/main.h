@@ -37,6 +37,10 @@ public:
     void SaveFileInfo();
     void DelGameInfo();
 
+    // Entry i of ModCmds; empty where the list has none.
+    std::string ModCommand(int i) const;
+    void ApplyPassThroughView(int position);
+
     void SetCmd();
     void SetEnvVars();
     void WriteBat(std::vector<std::string>& F);

@@ -32,8 +32,7 @@ TEST(TarvoDat, DumpOfTheShippedFileBuildsItBackByteForByte) {
     TempDir dir;
     const ChildRun dump = TarvoDat(std::string("dump ") + TARVO_SHIPPED_DAT);
     ASSERT_EQ(dump.status, 0) << dump.output;
-    for (const char* name : {"Fast rendering, no sync", "Fast rendering, synced", "Full rendering, no sync",
-                             "Full rendering, synced", "Plain command line (no options)"})
+    for (const char* name : {"Speed", "Speed + sync", "Quality", "Quality + sync", "Plain command line"})
         EXPECT_THAT(dump.output, HasSubstr(name));
     EXPECT_LT(dump.output.find("\"index\""), dump.output.find("\"active\""));
     EXPECT_LT(dump.output.find("\"name\""), dump.output.find("\"cmbRes\""));

@@ -1,0 +1,62 @@
+// The start window's launch, QuakeSpy and close buttons.
+#include "output/ConsoleScript.h"
+#include "platform/FileTests.h"
+#include "platform/Paths.h"
+#include "toolkit/Application.h"
+#include "windows/Start.h"
+#include "windows/main.h"
+
+namespace {
+constexpr int kPassThroughConfiguration = 4;
+
+void Refuse(const std::string& message) {
+    tk::Application::Instance().ShowErrorMessage(message);
+}
+} // namespace
+
+// Prepares the launch button, which starts the game once this returns. The button takes the launch line
+// before the scripts and batch files are written: their walks over all games change the shared values.
+void TdlgStart::rbtnLaunchClick() {
+    TformMain& f = *formMain;
+    if (cmbLaunchConfig->ItemIndex() < 0)
+        return Refuse("Select/create a config first!");
+    f.SaveDat();
+    shared.GameDir = f.edtWdir->Text();
+    shared.LaunchLine = shared.GameDir + f.edtCmd->Text();
+    if (shared.LaunchLine.empty())
+        return Refuse("Game not found!\rClick on tools and check your dir/commandline.");
+    if (cmbLaunchConfig->ItemIndex() != kPassThroughConfiguration) {
+        f.SetEnvVars();
+        f.SetCmd();
+        shared.LaunchLine += " +exec " + ScriptName(cmbLaunchGame->ItemIndex());
+    }
+    rbtnLaunch->SetCommandLine(shared.LaunchLine);
+    rbtnLaunch->SetCurrentDir(shared.GameDir);
+    rbtnLaunch->SetClose(true);
+    f.SaveCfg();
+    f.SaveBat();
+}
+
+// QuakeSpy starts in its own folder; a bare program name starts in the program directory.
+void TdlgStart::rbtnQSpyClick() {
+    TformMain& f = *formMain;
+    const std::string path = f.edtQSpyapp->Text();
+    const std::string folder = platform::DirectoryPart(path);
+    if (!platform::FileExists(path))
+        return Refuse("QuakeSpy not found! \rClick on tools and check your QuakeSpy commandline.");
+    f.SaveDat();
+    f.SaveCfg();
+    f.SaveBat();
+    rbtnQSpy->SetCommandLine(path);
+    rbtnQSpy->SetCurrentDir(folder.empty() ? shared.AppDir : folder);
+}
+
+void TdlgStart::sbtnCloseClick() {
+    TformMain& f = *formMain;
+    if (cmbLaunchConfig->ItemIndex() >= 0 && !shared.GameCmd.empty() && !shared.GameDir.empty()) {
+        f.SaveDat();
+        f.SaveCfg();
+        f.SaveBat();
+    }
+    CloseProgram();
+}
