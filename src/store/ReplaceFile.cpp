@@ -1,25 +1,48 @@
 #include "store/ReplaceFile.h"
 
-#include "platform/FileTests.h"
+#include "platform/RegularFile.h"
+#include "platform/ReplacementFile.h"
 #include "store/IoError.h"
 
-#include <cerrno>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <system_error>
+#include <optional>
+#include <streambuf>
 
 namespace store {
 namespace {
 
-std::string Reason() {
-    return errno != 0 ? std::strerror(errno) : "unknown error";
-}
+// The stream buffer a writer writes through: no buffering of its own, every byte goes to the new file at
+// once; it counts what arrived and keeps the first refusal for the error text.
+class ReplacementBuffer : public std::streambuf {
+public:
+    explicit ReplacementBuffer(platform::ReplacementFile& file) : file_(file) {}
+    std::size_t Written() const { return written_; }
+    const std::optional<platform::FileError>& Error() const { return error_; }
 
-void Discard(const std::string& temporary) {
-    std::error_code ignored;
-    std::filesystem::remove(temporary, ignored);
+protected:
+    std::streamsize xsputn(const char* data, std::streamsize size) override {
+        if (!error_)
+            error_ = file_.Write(data, std::size_t(size));
+        if (error_)
+            return 0;
+        written_ += std::size_t(size);
+        return size;
+    }
+    int_type overflow(int_type c) override {
+        if (traits_type::eq_int_type(c, traits_type::eof()))
+            return traits_type::not_eof(c);
+        const char byte = traits_type::to_char_type(c);
+        return xsputn(&byte, 1) == 1 ? c : traits_type::eof();
+    }
+
+private:
+    platform::ReplacementFile& file_;
+    std::size_t written_ = 0;
+    std::optional<platform::FileError> error_;
+};
+
+void ThrowIfFailed(const std::optional<platform::FileError>& error, const std::string& path) {
+    if (error)
+        throw IoError(error->operation, path, error->reason);
 }
 
 } // namespace
@@ -29,37 +52,25 @@ bool WriteAll(std::ostream& out, const std::string& bytes) {
     return bool(out);
 }
 
-void ReplaceFile(const std::string& path, const std::string& bytes, const StreamWriter& writer) {
-    const std::string temporary = path + ".tmp";
-    errno = 0;
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out)
-        throw IoError("Creating", temporary, Reason());
-    const bool written = writer(out, bytes);
-    out.close();
-    if (!written || out.fail()) {
-        const std::string reason = Reason();
-        Discard(temporary);
-        throw IoError("Writing", path, reason);
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, path, error);
-    if (error) {
-        Discard(temporary);
-        throw IoError("Replacing", path, error.message());
-    }
+void ReplaceFile(const std::string& path, const std::string& bytes, const StreamWriter& writer, Flush flush) {
+    platform::ReplacementFile file;
+    ThrowIfFailed(file.Open(path), path);
+    ReplacementBuffer buffer(file);
+    std::ostream out(&buffer);
+    // A writer that stops short without saying so would leave a cut file in the old one's place.
+    const bool written = writer(out, bytes) && out.good() && buffer.Written() == bytes.size();
+    ThrowIfFailed(buffer.Error(), path);
+    if (!written)
+        throw IoError("Writing", path, "not every byte could be written");
+    ThrowIfFailed(file.Commit(flush == Flush::ToDisk), path);
 }
 
 bool ReadWholeFile(const std::string& path, std::string& bytes) {
-    if (!platform::FileExists(path))
+    platform::FileContent content = platform::ReadRegularFile(path);
+    ThrowIfFailed(content.error, path);
+    if (!content.bytes)
         return false;
-    errno = 0;
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw IoError("Opening", path, Reason());
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (in.bad())
-        throw IoError("Reading", path, Reason());
+    bytes = std::move(*content.bytes);
     return true;
 }
 

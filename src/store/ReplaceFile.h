@@ -6,16 +6,25 @@
 
 namespace store {
 
-// Writes bytes to a stream; false when the stream refused them.
+// Writes bytes to a stream; false when the stream refused them. The stream of a replacement hands every
+// byte straight to the new file, so that a writer can be made to fail at any point of it.
 using StreamWriter = std::function<bool(std::ostream& out, const std::string& bytes)>;
 bool WriteAll(std::ostream& out, const std::string& bytes);
 
-// Replaces the file at path by bytes: they go to a temporary file beside it, which is then renamed over
-// the old one, so that a failure leaves the old file as it was. Throws IoError.
-void ReplaceFile(const std::string& path, const std::string& bytes, const StreamWriter& writer = WriteAll);
+// Whether a replacement waits until its bytes are on the disk: the user's own files must outlive a power
+// loss; a file written anew at every launch need not.
+enum class Flush { ToDisk, None };
+
+// Replaces the file at path by bytes: they go to a uniquely named new file beside it, which is then renamed
+// over the old one, so that the file is only ever old or new, never half-written. The new file keeps the old
+// one's permissions and, where allowed, its owner; a symbolic link is replaced at its target and stays; a
+// file whose owner took away the write permission is not replaced, nor is anything but a regular file.
+// Throws IoError naming path; no temporary file is left behind.
+void ReplaceFile(const std::string& path, const std::string& bytes, const StreamWriter& writer = WriteAll,
+                 Flush flush = Flush::ToDisk);
 
 // The whole file; false when there is none (a directory is no file). Throws IoError when it exists and cannot
-// be read.
+// be read, and when it is no regular file (a FIFO, a device), which is never waited on.
 bool ReadWholeFile(const std::string& path, std::string& bytes);
 
 } // namespace store

@@ -1,25 +1,44 @@
 #include "store/TextFile.h"
 
+#include <string_view>
+
 namespace store {
 namespace {
 constexpr char kEndOfText = 26;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+} // namespace
+
+TextWithEnds SplitLinesKeepingEnds(const std::string& text) {
+    TextWithEnds parts;
+    std::string_view rest = text;
+    if (rest.starts_with(kByteOrderMark)) {
+        parts.byteOrderMark = kByteOrderMark;
+        rest.remove_prefix(kByteOrderMark.size());
+    }
+    if (const std::size_t end = rest.find(kEndOfText); end != std::string_view::npos) {
+        parts.unreadable = rest.substr(end);
+        rest = rest.substr(0, end);
+    }
+    while (!rest.empty()) {
+        const std::size_t cut = std::min(rest.find_first_of("\r\n"), rest.size());
+        const std::size_t endSize = rest.substr(cut).starts_with("\r\n") ? 2 : cut < rest.size() ? 1 : 0;
+        parts.lines.push_back({std::string(rest.substr(0, cut)), std::string(rest.substr(cut, endSize))});
+        rest.remove_prefix(cut + endSize);
+    }
+    return parts;
+}
+
+std::string JoinLinesKeepingEnds(const TextWithEnds& text) {
+    std::string bytes = text.byteOrderMark;
+    for (const auto& line : text.lines)
+        bytes += line.text + line.end;
+    return bytes + text.unreadable;
 }
 
 std::vector<std::string> SplitLines(const std::string& text) {
-    const std::string readable = text.substr(0, text.find(kEndOfText));
     std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < readable.size()) {
-        const std::size_t end = readable.find('\r', start);
-        if (end == std::string::npos) {
-            lines.push_back(readable.substr(start));
-            break;
-        }
-        lines.push_back(readable.substr(start, end - start));
-        start = end + 1;
-        if (start < readable.size() && readable[start] == '\n')
-            ++start;
-    }
+    for (auto& line : SplitLinesKeepingEnds(text).lines)
+        lines.push_back(std::move(line.text));
     return lines;
 }
 
@@ -37,9 +56,9 @@ std::optional<std::vector<std::string>> ReadTextFile(const std::string& path) {
     return SplitLines(bytes);
 }
 
-void WriteTextFile(const std::string& path, const std::vector<std::string>& lines,
-                   const StreamWriter& writer) {
-    ReplaceFile(path, JoinLines(lines), writer);
+void WriteTextFile(const std::string& path, const std::vector<std::string>& lines, const StreamWriter& writer,
+                   Flush flush) {
+    ReplaceFile(path, JoinLines(lines), writer, flush);
 }
 
 } // namespace store

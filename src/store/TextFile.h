@@ -8,16 +8,37 @@
 
 namespace store {
 
-// The lines of a text: a line ends at a CR, and an LF right after it is skipped; a lone LF belongs to
-// its line; a Ctrl-Z ends the readable text.
+// A line of a text and the line end that closed it: "\r\n", "\r", "\n", or empty for a last line without one.
+struct LineWithEnd {
+    std::string text;
+    std::string end;
+    bool operator==(const LineWithEnd&) const = default;
+};
+
+// A text cut into its lines, each with its own line end, and with what the line rules pass over kept too:
+// joined again it gives back the very bytes it was cut from.
+struct TextWithEnds {
+    std::string byteOrderMark; // the UTF-8 byte-order mark the text starts with, or empty
+    std::vector<LineWithEnd> lines;
+    std::string unreadable; // the Ctrl-Z that ends the readable text and all behind it, or empty
+};
+
+// The lines of a text: a line ends at a CR LF, a lone CR or a lone LF; a UTF-8 byte-order mark at the start
+// is skipped; a Ctrl-Z ends the readable text.
 std::vector<std::string> SplitLines(const std::string& text);
 // Every line followed by CR LF.
 std::string JoinLines(const std::vector<std::string>& lines);
+
+// The lines of SplitLines, each with the line end it has in the text, for a rewrite that keeps the file's
+// own line ends.
+TextWithEnds SplitLinesKeepingEnds(const std::string& text);
+// The bytes of the parts in order: JoinLinesKeepingEnds(SplitLinesKeepingEnds(text)) == text.
+std::string JoinLinesKeepingEnds(const TextWithEnds& text);
 
 // The lines of a text file; nothing when there is none. Throws IoError.
 std::optional<std::vector<std::string>> ReadTextFile(const std::string& path);
 // Replaces a text file whole (see ReplaceFile). Throws IoError.
 void WriteTextFile(const std::string& path, const std::vector<std::string>& lines,
-                   const StreamWriter& writer = WriteAll);
+                   const StreamWriter& writer = WriteAll, Flush flush = Flush::ToDisk);
 
 } // namespace store

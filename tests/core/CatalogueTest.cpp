@@ -31,7 +31,7 @@ TEST(TextLines, SplitByTheLineRules) {
     const std::pair<std::string, Lines> cases[] = {
         {"a\r\nb\r\n", {"a", "b"}},
         {"a\rb", {"a", "b"}},
-        {"a\nb\r\n", {"a\nb"}},
+        {"a\nb\r\n", {"a", "b"}},
         {"a\r\n\x1A"
          "b\r\n",
          {"a"}},

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+// A file operation that failed: the step, as an error text names it ("Reading", "Writing", ...), and the
+// system's reason.
+struct FileError {
+    std::string operation;
+    std::string reason;
+};
+
+} // namespace platform

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/FileError.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace platform {
+
+// The new content of a file, written to a file of its own beside it and then renamed over it, so that the
+// file is always whole: the old one or the new one. A replacement that is not committed leaves no trace.
+// Each step gives nothing on success, else what failed.
+class ReplacementFile {
+public:
+    ReplacementFile() = default;
+    ~ReplacementFile();
+    ReplacementFile(const ReplacementFile&) = delete;
+    ReplacementFile& operator=(const ReplacementFile&) = delete;
+
+    // Creates the new file, exclusively and under a name no other file has, beside the file at path or, when
+    // a symbolic link stands there, beside the link's target. It takes the old file's permissions and, where
+    // the process may set it, its owner. A file its owner made read-only is refused, as a write in place
+    // would be, and so is anything that is not a regular file.
+    std::optional<FileError> Open(const std::string& path);
+    std::optional<FileError> Write(const char* data, std::size_t size);
+    // Puts the new file in the old one's place. With flush, its bytes reach the disk before the rename and
+    // the folder's entry after it.
+    std::optional<FileError> Commit(bool flush);
+
+private:
+    std::string target_;
+    std::string temporary_;     // empty once there is no temporary file to remove
+    std::intptr_t handle_ = -1; // the new file's descriptor or handle while it is open
+};
+
+// A name for a new file beside target that no other file is likely to have: never target's own name with
+// ".tmp" behind it, which may be someone's file.
+std::string TemporaryNameFor(const std::string& target);
+
+} // namespace platform

@@ -1,0 +1,142 @@
+#include "platform/ReplacementFile.h"
+
+#include "platform/posix/FileErrors.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace platform {
+namespace {
+
+constexpr int kMostLinks = 40;
+constexpr int kMostNameTries = 100;
+
+std::string FolderOf(const std::string& path) {
+    const std::size_t cut = path.find_last_of('/');
+    return cut == std::string::npos ? "." : cut == 0 ? "/" : path.substr(0, cut);
+}
+
+std::optional<std::string> LinkTarget(const std::string& link) {
+    for (std::size_t size = 256;; size *= 2) {
+        std::string target(size, '\0');
+        const ssize_t length = readlink(link.c_str(), target.data(), size);
+        if (length < 0)
+            return std::nullopt;
+        if (std::size_t(length) < size) {
+            target.resize(std::size_t(length));
+            return target;
+        }
+    }
+}
+
+// The file a write through path reaches: the end of the chain of symbolic links that may stand there.
+std::optional<FileError> FollowLinks(std::string& path) {
+    for (int hop = 0; hop < kMostLinks; ++hop) {
+        struct stat status {};
+        if (lstat(path.c_str(), &status) != 0)
+            return errno == ENOENT ? std::nullopt : std::optional(SystemError("Writing"));
+        if (!S_ISLNK(status.st_mode))
+            return std::nullopt;
+        const auto target = LinkTarget(path);
+        if (!target)
+            return SystemError("Writing");
+        path = target->starts_with('/') ? *target : FolderOf(path) + "/" + *target;
+    }
+    return SystemError("Writing", ELOOP);
+}
+
+// The mode decides, not the process's rights, so that a file the user made read-only stays so for root too;
+// beyond that, a file this process may not write is not replaced either, as a write in place would fail.
+std::optional<FileError> Refusal(const struct stat& old, const std::string& path) {
+    if (!S_ISREG(old.st_mode))
+        return NotARegularFile("Writing", old.st_mode);
+    if ((old.st_mode & S_IWUSR) == 0)
+        return FileError{"Writing", "the file is read-only"};
+    if (faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0)
+        return SystemError("Writing");
+    return std::nullopt;
+}
+
+std::optional<FileError> FlushFolder(const std::string& folder) {
+    const int entry = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (entry < 0)
+        return SystemError("Writing");
+    // Some file systems cannot flush a folder and say so with EINVAL; there is nothing more to do there.
+    const bool flushed = fsync(entry) == 0 || errno == EINVAL;
+    const int error = errno;
+    close(entry);
+    return flushed ? std::nullopt : std::optional(SystemError("Writing", error));
+}
+
+} // namespace
+
+ReplacementFile::~ReplacementFile() {
+    if (handle_ >= 0)
+        close(int(handle_));
+    if (!temporary_.empty())
+        unlink(temporary_.c_str());
+}
+
+std::optional<FileError> ReplacementFile::Open(const std::string& path) {
+    target_ = path;
+    if (auto error = FollowLinks(target_))
+        return error;
+    struct stat old {};
+    const bool replacing = lstat(target_.c_str(), &old) == 0;
+    if (!replacing && errno != ENOENT)
+        return SystemError("Writing");
+    if (replacing)
+        if (auto refusal = Refusal(old, target_))
+            return refusal;
+    for (int attempt = 0; handle_ < 0; ++attempt) {
+        if (attempt == kMostNameTries)
+            return SystemError("Writing", EEXIST);
+        const std::string name = TemporaryNameFor(target_);
+        const int file = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (file < 0 && errno != EEXIST)
+            return SystemError("Writing");
+        if (file >= 0) {
+            handle_ = file;
+            temporary_ = name;
+        }
+    }
+    if (!replacing)
+        return std::nullopt;
+    // Only a privileged process may give a file away; any other keeps the new file as its own (EPERM). The
+    // owner goes first: a change of owner clears the set-id bits that the mode then restores.
+    if (fchown(int(handle_), old.st_uid, old.st_gid) != 0 && errno != EPERM)
+        return SystemError("Writing");
+    // EPERM here: a file system that keeps no permissions.
+    if (fchmod(int(handle_), old.st_mode & 07777) != 0 && errno != EPERM)
+        return SystemError("Writing");
+    return std::nullopt;
+}
+
+std::optional<FileError> ReplacementFile::Write(const char* data, std::size_t size) {
+    while (size > 0) {
+        const ssize_t written = write(int(handle_), data, size);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written < 0)
+            return SystemError("Writing");
+        data += written;
+        size -= std::size_t(written);
+    }
+    return std::nullopt;
+}
+
+std::optional<FileError> ReplacementFile::Commit(bool flush) {
+    const int file = int(handle_);
+    if (flush && fsync(file) != 0)
+        return SystemError("Writing");
+    handle_ = -1;
+    // Linux closes the file even when close reports EINTR.
+    if (close(file) != 0 && errno != EINTR)
+        return SystemError("Writing");
+    if (rename(temporary_.c_str(), target_.c_str()) != 0)
+        return SystemError("Replacing");
+    temporary_.clear();
+    return flush ? FlushFolder(FolderOf(target_)) : std::nullopt;
+}
+
+} // namespace platform

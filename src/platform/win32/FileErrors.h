@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/FileError.h"
+
+#include <windows.h>
+
+namespace platform {
+
+// The failed step with the system's own text for the error code (GetLastError unless given).
+FileError SystemError(const char* operation, DWORD error = GetLastError());
+
+} // namespace platform

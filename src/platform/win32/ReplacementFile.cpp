@@ -1,0 +1,118 @@
+#include "platform/ReplacementFile.h"
+
+#include "platform/win32/FileErrors.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace platform {
+namespace {
+
+constexpr int kMostNameTries = 100;
+constexpr std::size_t kLargestWrite = 1u << 30;
+
+HANDLE AsHandle(std::intptr_t handle) {
+    return reinterpret_cast<HANDLE>(handle);
+}
+
+// The file a write through path reaches: for a symbolic link, its final target.
+std::string FollowLinks(const std::string& path) {
+    const DWORD attributes = GetFileAttributesA(path.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0)
+        return path;
+    const HANDLE file = CreateFileA(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return path;
+    std::vector<char> target(MAX_PATH);
+    DWORD length = GetFinalPathNameByHandleA(file, target.data(), DWORD(target.size()), FILE_NAME_NORMALIZED);
+    if (length >= target.size()) {
+        target.resize(length + 1);
+        length = GetFinalPathNameByHandleA(file, target.data(), DWORD(target.size()), FILE_NAME_NORMALIZED);
+    }
+    CloseHandle(file);
+    return length > 0 && length < target.size() ? std::string(target.data(), length) : path;
+}
+
+// The attributes decide, as a write in place would: the read-only attribute holds for administrators too.
+std::optional<FileError> Refusal(DWORD attributes) {
+    if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
+        return FileError{"Writing", "it is a folder, not a regular file"};
+    if ((attributes & FILE_ATTRIBUTE_READONLY) != 0)
+        return FileError{"Writing", "the file is read-only"};
+    return std::nullopt;
+}
+
+// The attributes of the old file that the new one takes over; a new file gets none of its own.
+DWORD AttributesToKeep(DWORD old) {
+    const DWORD kept = old & (FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
+                              FILE_ATTRIBUTE_NOT_CONTENT_INDEXED);
+    return kept != 0 ? kept : FILE_ATTRIBUTE_NORMAL;
+}
+
+} // namespace
+
+ReplacementFile::~ReplacementFile() {
+    if (handle_ != -1)
+        CloseHandle(AsHandle(handle_));
+    if (!temporary_.empty())
+        DeleteFileA(temporary_.c_str());
+}
+
+std::optional<FileError> ReplacementFile::Open(const std::string& path) {
+    target_ = FollowLinks(path);
+    DWORD attributes = GetFileAttributesA(target_.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        const DWORD error = GetLastError();
+        if (error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND)
+            return SystemError("Writing", error);
+        attributes = 0;
+    }
+    if (auto refusal = Refusal(attributes))
+        return refusal;
+    for (int attempt = 0; handle_ == -1; ++attempt) {
+        if (attempt == kMostNameTries)
+            return SystemError("Writing", ERROR_FILE_EXISTS);
+        const std::string name = TemporaryNameFor(target_);
+        const HANDLE file = CreateFileA(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                        AttributesToKeep(attributes), nullptr);
+        if (file == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS)
+            return SystemError("Writing");
+        if (file != INVALID_HANDLE_VALUE) {
+            handle_ = reinterpret_cast<std::intptr_t>(file);
+            temporary_ = name;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<FileError> ReplacementFile::Write(const char* data, std::size_t size) {
+    while (size > 0) {
+        DWORD written = 0;
+        if (!WriteFile(AsHandle(handle_), data, DWORD(std::min(size, kLargestWrite)), &written, nullptr) ||
+            written == 0)
+            return SystemError("Writing");
+        data += written;
+        size -= written;
+    }
+    return std::nullopt;
+}
+
+std::optional<FileError> ReplacementFile::Commit(bool flush) {
+    const HANDLE file = AsHandle(handle_);
+    if (flush && !FlushFileBuffers(file))
+        return SystemError("Writing");
+    handle_ = -1;
+    if (!CloseHandle(file))
+        return SystemError("Writing");
+    // A move over the old file replaces it in one step, and a failed one leaves it as it was. Windows cannot
+    // flush a folder; with write-through the move itself waits for the disk.
+    const BOOL replaced = MoveFileExA(temporary_.c_str(), target_.c_str(),
+                                      MOVEFILE_REPLACE_EXISTING | (flush ? MOVEFILE_WRITE_THROUGH : 0));
+    if (!replaced)
+        return SystemError("Replacing");
+    temporary_.clear();
+    return std::nullopt;
+}
+
+} // namespace platform
