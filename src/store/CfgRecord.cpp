@@ -58,6 +58,43 @@ constexpr std::array kFields{
 
 static_assert(kFields.back().offset + 4 == TCfgRecord::kSize);
 
+// The length of the UTF-8 character that lead begins; 0 for a byte that begins none (a continuation byte,
+// the start of an overlong form or of a code point above U+10FFFF).
+std::size_t Utf8Length(unsigned char lead) {
+    if (lead < 0x80)
+        return 1;
+    if (lead < 0xC2)
+        return 0;
+    if (lead < 0xE0)
+        return 2;
+    if (lead < 0xF0)
+        return 3;
+    return lead < 0xF5 ? 4 : 0;
+}
+
+// Whether text is well-formed UTF-8: whole characters in their shortest form, no surrogates, nothing
+// above U+10FFFF.
+bool IsUtf8(const std::string& text) {
+    constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+    for (std::size_t at = 0; at < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        const std::size_t length = Utf8Length(lead);
+        if (length == 0 || text.size() - at < length)
+            return false;
+        char32_t code = length == 1 ? lead : lead & (0x7F >> length);
+        for (std::size_t i = 1; i < length; ++i) {
+            const auto next = static_cast<unsigned char>(text[at + i]);
+            if ((next & 0xC0) != 0x80)
+                return false;
+            code = (code << 6) | (next & 0x3F);
+        }
+        if (code < kLeast[length] || (code >= 0xD800 && code < 0xE000) || code > 0x10FFFF)
+            return false;
+        at += length;
+    }
+    return true;
+}
+
 } // namespace
 
 std::span<const CfgFieldSpec> CfgFields() {
@@ -117,7 +154,9 @@ std::string CutToWidth(const std::string& text, std::size_t width, bool utf8) {
         return text;
     std::size_t cut = width;
     auto continues = [&](std::size_t at) { return (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80; };
-    while (utf8 && cut > 0 && continues(cut))
-        --cut;
+    if (utf8 && IsUtf8(text)) {
+        while (cut > 0 && continues(cut))
+            --cut;
+    }
     return text.substr(0, cut);
 }

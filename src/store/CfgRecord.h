@@ -93,5 +93,6 @@ private:
     Bytes bytes_;
 };
 
-// The first bytes of text that fit in width, cut where a UTF-8 character begins when utf8 is true.
+// The first bytes of text that fit in width. When utf8 is true, a text that is UTF-8 is cut where a
+// character begins; any other, such as a name in a Windows code page, is cut as bytes.
 std::string CutToWidth(const std::string& text, std::size_t width, bool utf8);

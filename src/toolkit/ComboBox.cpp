@@ -2,12 +2,12 @@
 
 #include "toolkit/Application.h"
 #include "toolkit/PopupMenu.h"
-#include "toolkit/Text.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QVariant>
 
 namespace tk {
 namespace {
@@ -31,8 +31,10 @@ ComboBox::ComboBox(Form& owner, std::string name, QWidget* parent)
       combo_(static_cast<QComboBox*>(Widget())) {
     combo_->setInsertPolicy(QComboBox::NoInsert);
     combo_->setContextMenuPolicy(Qt::CustomContextMenu);
-    QObject::connect(combo_, &QComboBox::activated, combo_,
-                     [this](int) { Application::Instance().RunHandler(OnChange); });
+    QObject::connect(combo_, &QComboBox::activated, combo_, [this](int) {
+        FollowSelection();
+        Application::Instance().RunHandler(OnChange);
+    });
     QObject::connect(combo_, &QWidget::customContextMenuRequested, combo_, [this](const QPoint& at) {
         if (popup_ != nullptr)
             popup_->Popup(combo_->mapToGlobal(at));
@@ -42,9 +44,12 @@ ComboBox::ComboBox(Form& owner, std::string name, QWidget* parent)
 void ComboBox::SetItems(const std::vector<std::string>& items) {
     const QSignalBlocker block(combo_);
     combo_->clear();
-    for (const auto& item : items)
-        combo_->addItem(ToQt(item));
+    for (const auto& item : items) {
+        const ShownText text(item);
+        combo_->addItem(text.Shown(), QVariant::fromValue(text));
+    }
     combo_->setCurrentIndex(-1);
+    FollowSelection();
 }
 
 void ComboBox::Assign(const ComboBox& other) {
@@ -66,8 +71,10 @@ void ComboBox::Clear() {
 void ComboBox::Add(const std::string& item) {
     const QSignalBlocker block(combo_);
     const int selected = combo_->currentIndex();
-    combo_->addItem(ToQt(item));
+    const ShownText text(item);
+    combo_->addItem(text.Shown(), QVariant::fromValue(text));
     combo_->setCurrentIndex(selected);
+    FollowSelection();
 }
 
 int ComboBox::Count() const {
@@ -75,12 +82,16 @@ int ComboBox::Count() const {
 }
 
 std::string ComboBox::Item(int index) const {
-    return FromQt(combo_->itemText(index));
+    return ItemText(index).BytesOf(combo_->itemText(index));
 }
 
 void ComboBox::SetItem(int index, const std::string& text) {
     const QSignalBlocker block(combo_);
-    combo_->setItemText(index, ToQt(text));
+    const ShownText shown(text);
+    combo_->setItemData(index, QVariant::fromValue(shown));
+    combo_->setItemText(index, shown.Shown());
+    if (index == combo_->currentIndex())
+        FollowSelection();
 }
 
 int ComboBox::ItemIndex() const {
@@ -92,19 +103,26 @@ void ComboBox::SetItemIndex(int index) {
     combo_->setCurrentIndex(index >= 0 && index < combo_->count() ? index : -1);
     if (combo_->isEditable() && combo_->currentIndex() < 0)
         combo_->setEditText(QString());
+    FollowSelection();
 }
 
 std::string ComboBox::Text() const {
-    return FromQt(combo_->currentText());
+    if (combo_->isEditable())
+        return editorText_.BytesOf(combo_->currentText());
+    return Item(combo_->currentIndex());
 }
 
 void ComboBox::SetText(const std::string& text) {
     const QSignalBlocker block(combo_);
     if (combo_->isEditable()) {
-        combo_->setEditText(ToQt(text));
+        editorText_ = ShownText(text);
+        combo_->setEditText(editorText_.Shown());
         return;
     }
-    combo_->setCurrentIndex(combo_->findText(ToQt(text), Qt::MatchExactly));
+    int found = 0;
+    while (found < combo_->count() && Item(found) != text)
+        ++found;
+    combo_->setCurrentIndex(found < combo_->count() ? found : -1);
 }
 
 void ComboBox::SetEditable(bool editable) {
@@ -113,9 +131,10 @@ void ComboBox::SetEditable(bool editable) {
     const QSignalBlocker block(combo_);
     const int selected = combo_->currentIndex();
     combo_->setEditable(editable);
-    combo_->setCurrentIndex(selected);
     if (editable)
         ConnectEditor();
+    combo_->setCurrentIndex(selected);
+    FollowSelection();
 }
 
 bool ComboBox::Editable() const {
@@ -129,6 +148,7 @@ void ComboBox::SetPopupMenu(PopupMenu& menu) {
 void ComboBox::ConnectEditor() {
     QLineEdit* editor = combo_->lineEdit();
     editor->setCompleter(nullptr);
+    LiftLengthLimit(*editor);
     editor->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(editor, &QLineEdit::textEdited, editor,
                      [this](const QString&) { Application::Instance().RunHandler(OnChange); });
@@ -136,6 +156,14 @@ void ComboBox::ConnectEditor() {
         if (popup_ != nullptr)
             popup_->Popup(editor->mapToGlobal(at));
     });
+}
+
+ShownText ComboBox::ItemText(int index) const {
+    return combo_->itemData(index).value<ShownText>();
+}
+
+void ComboBox::FollowSelection() {
+    editorText_ = ItemText(combo_->currentIndex());
 }
 
 } // namespace tk

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "toolkit/Control.h"
+#include "toolkit/Text.h"
 
 #include <string>
 #include <vector>
@@ -13,7 +14,8 @@ class PopupMenu;
 
 // A drop-down list, pick-only or editable (switched at run time, keeping its entries). Selecting from
 // code runs no change handler; a user's choice does, also of the entry already selected, and so does
-// every keystroke typed into an editable list.
+// every keystroke typed into an editable list. Entries and the edited text come back with the bytes they
+// were given until the user changes them; the edited text has no length limit.
 class ComboBox : public Control {
 public:
     ComboBox(Form& owner, std::string name, QWidget* parent);
@@ -44,8 +46,12 @@ public:
 
 private:
     void ConnectEditor();
+    ShownText ItemText(int index) const;
+    // An editable list's editor shows the selected entry, whose bytes it then stands for.
+    void FollowSelection();
 
     QComboBox* combo_;
+    ShownText editorText_;
     PopupMenu* popup_ = nullptr;
 };
 

@@ -1,7 +1,6 @@
 #include "toolkit/Edit.h"
 
 #include "toolkit/Application.h"
-#include "toolkit/Text.h"
 
 #include <QLineEdit>
 #include <QSignalBlocker>
@@ -10,12 +9,13 @@ namespace tk {
 
 Edit::Edit(Form& owner, std::string name, QWidget* parent)
     : Control(owner, std::move(name), new QLineEdit(parent)), edit_(static_cast<QLineEdit*>(Widget())) {
+    LiftLengthLimit(*edit_);
     QObject::connect(edit_, &QLineEdit::textEdited, edit_,
                      [this](const QString&) { Application::Instance().RunHandler(OnChange); });
 }
 
 std::string Edit::Text() const {
-    return FromQt(edit_->text());
+    return text_.BytesOf(edit_->text());
 }
 
 void Edit::SetText(const std::string& text) {
@@ -23,7 +23,8 @@ void Edit::SetText(const std::string& text) {
         return;
     {
         const QSignalBlocker block(edit_);
-        edit_->setText(ToQt(text));
+        text_ = ShownText(text);
+        edit_->setText(text_.Shown());
     }
     if (OnChange)
         OnChange();

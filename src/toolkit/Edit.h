@@ -1,6 +1,7 @@
 #pragma once
 
 #include "toolkit/Control.h"
+#include "toolkit/Text.h"
 
 #include <string>
 
@@ -8,7 +9,8 @@ class QLineEdit;
 
 namespace tk {
 
-// A one-line edit. Setting its text from code runs the change handler only when the text differs.
+// A one-line edit of any length. Setting its text from code runs the change handler only when the text
+// differs. Its text comes back with the bytes it was set with until the user changes it.
 class Edit : public Control {
 public:
     Edit(Form& owner, std::string name, QWidget* parent);
@@ -23,6 +25,7 @@ public:
 
 private:
     QLineEdit* edit_;
+    ShownText text_;
     bool changeOnEverySet_ = false;
 };
 
