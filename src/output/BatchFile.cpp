@@ -1,7 +1,25 @@
 #include "output/BatchFile.h"
 
+#include "output/CmdText.h"
 #include "output/ConsoleScript.h"
 #include "output/GamePositions.h"
+#include "output/OneLine.h"
+#include "platform/NamedProgram.h"
+
+namespace {
+
+// The program is the one that starting the line would run; cmd would end an unquoted path at its blank.
+std::string WithProgramQuoted(const std::string& gameLine) {
+    const auto named = platform::FindNamedProgram(gameLine);
+    if (!named || named->name.quoted)
+        return gameLine;
+    const std::string program = gameLine.substr(named->name.begin, named->name.Length());
+    if (program.find_first_of(" \t") == std::string::npos)
+        return gameLine;
+    return gameLine.substr(0, named->name.begin) + '"' + program + '"' + gameLine.substr(named->name.end);
+}
+
+} // namespace
 
 std::vector<std::string> BatchFile(int position, const std::vector<std::string>& glideLines,
                                    const std::string& commandLine) {
@@ -9,7 +27,15 @@ std::vector<std::string> BatchFile(int position, const std::vector<std::string>&
     lines.insert(lines.end(), glideLines.begin(), glideLines.end());
     lines.push_back("");
     lines.push_back(commandLine + " %1 %2 %3 %4 %5 %6 %7 %8 %9 +exec " + ScriptName(position));
+    for (std::string& line : lines)
+        line = OneLine(std::move(line));
     return lines;
+}
+
+std::string BatchCommandLine(const std::string& gameLine, SystemOptions options) {
+    const std::string line = WithProgramQuoted(gameLine);
+    options.heapSize = ForCmd(options.heapSize, EndsInsideQuotes(line));
+    return line + CommandOptions(options);
 }
 
 std::string BatchName(int position) {

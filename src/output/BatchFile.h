@@ -1,12 +1,20 @@
 #pragma once
 
+#include "output/CommandOptions.h"
+
 #include <string>
 #include <vector>
 
 // A batch file that starts a game as the launcher does: the Glide lines, then the command line with up to
-// nine arguments of the batch file and the call of the game's console script.
+// nine arguments of the batch file and the call of the game's console script. Each text stays on its line
+// (see OneLine).
 std::vector<std::string> BatchFile(int position, const std::vector<std::string>& glideLines,
                                    const std::string& commandLine);
+
+// The batch file's command line: the game's line (its directory and command) as written, but with the
+// program's path in double quotes when it holds a blank, as cmd needs it; then the options, their
+// heap-size text written so that cmd takes it as typed.
+std::string BatchCommandLine(const std::string& gameLine, SystemOptions options);
 
 // The batch file's name: the QuakeWorld client's is its own.
 std::string BatchName(int position);

@@ -1,5 +1,6 @@
 #include "output/ConsoleScript.h"
 #include "output/GamePositions.h"
+#include "output/OneLine.h"
 
 namespace {
 
@@ -60,6 +61,8 @@ std::vector<std::string> ConsoleScript(int position, const GameSettings& game,
         lines.insert(lines.end(), quakeWorldLines.begin(), quakeWorldLines.end());
     }
     lines.push_back("echo \"Done!\"");
+    for (std::string& line : lines)
+        line = OneLine(std::move(line));
     return lines;
 }
 

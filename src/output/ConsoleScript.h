@@ -37,6 +37,7 @@ std::vector<std::string> GameLines(const GameSettings& settings);
 std::vector<std::string> QuakeWorldLines(const QuakeWorldSettings& settings);
 
 // The whole script of the game at a position: the QuakeWorld client at position 1 gets its own lines too.
+// Each text stays on its line (see OneLine).
 std::vector<std::string> ConsoleScript(int position, const GameSettings& game,
                                        const QuakeWorldSettings& quakeWorld);
 

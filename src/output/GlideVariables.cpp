@@ -1,5 +1,7 @@
 #include "output/GlideVariables.h"
 
+#include "output/CmdText.h"
+
 #include <array>
 #include <optional>
 
@@ -52,5 +54,5 @@ std::vector<GlideVariable> GlideVariables(const GlideSettings& settings) {
 }
 
 std::string BatchLine(const GlideVariable& variable) {
-    return "SET " + variable.name + "=" + variable.value;
+    return "SET " + variable.name + "=" + ForCmd(variable.value);
 }

@@ -27,5 +27,5 @@ struct GlideVariable {
 // condition does not hold is left out, never given a value of 0.
 std::vector<GlideVariable> GlideVariables(const GlideSettings& settings);
 
-// "SET NAME=value", the line of a batch file that stands for the variable.
+// "SET NAME=value", the line of a batch file that stands for the variable; cmd takes the value as it is.
 std::string BatchLine(const GlideVariable& variable);

@@ -1,19 +1,48 @@
 #include "output/OldSettingsBlock.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace {
-constexpr const char* kMarker = "echo \"Tarvo setting GL variables...\"";
-constexpr const char* kEnd = "echo \"Done!\"";
+
+constexpr std::string_view kMarker = "echo \"Tarvo setting GL variables...\"";
+constexpr std::string_view kEnd = "echo \"Done!\"";
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr char kEndOfText = 26;
+
+// Where the line that begins at start ends, without its line end, and where the next line begins.
+struct LineEnds {
+    std::size_t text;
+    std::size_t next;
+};
+
+LineEnds EndsOfLine(std::string_view text, std::size_t start) {
+    const std::size_t end = std::min(text.find_first_of("\r\n", start), text.size());
+    if (end == text.size())
+        return {end, end};
+    const bool crLf = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n';
+    return {end, end + (crLf ? 2 : 1)};
+}
+
 } // namespace
 
-std::optional<std::vector<std::string>> WithoutOldSettingsBlock(const std::vector<std::string>& lines) {
-    const auto marker = std::find(lines.begin(), lines.end(), kMarker);
-    if (marker == lines.end())
+std::optional<std::string> WithoutOldSettingsBlock(const std::string& bytes) {
+    const std::string_view all(bytes);
+    const std::string_view text = all.substr(0, all.find(kEndOfText));
+    std::size_t start = text.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
+    std::optional<std::size_t> marker;
+    while (start < text.size()) {
+        const LineEnds ends = EndsOfLine(text, start);
+        const std::string_view line = text.substr(start, ends.text - start);
+        if (!marker && line == kMarker) {
+            marker = start;
+        } else if (marker && line == kEnd) {
+            start = ends.next;
+            break;
+        }
+        start = ends.next;
+    }
+    if (!marker)
         return std::nullopt;
-    std::vector<std::string> kept(lines.begin(), marker);
-    const auto end = std::find(marker, lines.end(), kEnd);
-    if (end != lines.end())
-        kept.insert(kept.end(), end + 1, lines.end());
-    return kept;
+    return std::string(all.substr(0, *marker)) + std::string(all.substr(start));
 }

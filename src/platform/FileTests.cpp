@@ -1,6 +1,7 @@
 #include "platform/FileTests.h"
 
 #include "platform/Paths.h"
+#include "store/IoError.h"
 
 #include <cctype>
 #include <filesystem>
@@ -41,12 +42,17 @@ std::string MatchCase(const std::string& path) {
     const std::size_t cut = path.find_last_of(kSeparator);
     const std::string parent = cut == std::string::npos ? "." : path.substr(0, cut + 1);
     const std::string leaf = Lower(cut == std::string::npos ? path : path.substr(cut + 1));
-    for (std::filesystem::directory_iterator entry(parent, error), end; !error && entry != end;
-         entry.increment(error)) {
+    std::filesystem::directory_iterator entry(parent, error);
+    // Where there is no folder, there is nothing to match.
+    if (error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory)
+        return path;
+    for (const std::filesystem::directory_iterator end; !error && entry != end; entry.increment(error)) {
         const std::string name = entry->path().filename().string();
         if (Lower(name) == leaf)
             return (cut == std::string::npos ? "" : path.substr(0, cut + 1)) + name;
     }
+    if (error)
+        throw IoError("Listing", parent, error.message());
     return path;
 }
 

@@ -15,7 +15,8 @@ bool RemoveFile(const std::string& path);
 namespace platform {
 
 // The path as it stands on the disk: where no entry is named exactly as its last part, an entry whose
-// name differs only in case is taken, as Windows would; otherwise the path as given.
+// name differs only in case is taken, as Windows would; otherwise the path as given. Throws IoError when
+// the folder that holds it is there but cannot be listed.
 std::string MatchCase(const std::string& path);
 
 } // namespace platform

@@ -5,14 +5,19 @@ namespace {
 bool IsBlank(char c) {
     return c == ' ' || c == '\t';
 }
+
+std::size_t SkipBlanks(std::string_view text, std::size_t i) {
+    while (i < text.size() && IsBlank(text[i]))
+        ++i;
+    return i;
+}
 } // namespace
 
-std::vector<std::string> SplitArguments(const std::string& text) {
+std::vector<std::string> SplitArguments(std::string_view text) {
     std::vector<std::string> arguments;
     std::size_t i = 0;
     while (true) {
-        while (i < text.size() && IsBlank(text[i]))
-            ++i;
+        i = SkipBlanks(text, i);
         if (i >= text.size())
             return arguments;
         std::string argument;
@@ -40,28 +45,33 @@ std::vector<std::string> SplitArguments(const std::string& text) {
                 break;
             argument += text[i];
         }
-        arguments.push_back(argument);
+        arguments.push_back(std::move(argument));
     }
 }
 
-std::vector<ProgramCandidate> ProgramCandidates(const std::string& commandLine) {
-    std::size_t start = 0;
-    while (start < commandLine.size() && IsBlank(commandLine[start]))
-        ++start;
-    if (start < commandLine.size() && commandLine[start] == '"') {
-        const std::size_t close = commandLine.find('"', start + 1);
-        if (close == std::string::npos)
-            return {{commandLine.substr(start + 1), ""}};
-        return {{commandLine.substr(start + 1, close - start - 1), commandLine.substr(close + 1)}};
+ProgramCandidates::ProgramCandidates(std::string_view commandLine)
+    : line_(commandLine), begin_(SkipBlanks(commandLine, 0)), searched_(begin_),
+      quoted_(begin_ < commandLine.size() && commandLine[begin_] == '"') {}
+
+std::optional<ProgramCandidate> ProgramCandidates::Next() {
+    if (done_)
+        return std::nullopt;
+    if (quoted_) {
+        done_ = true;
+        const std::size_t close = line_.find('"', begin_ + 1);
+        if (close == std::string_view::npos)
+            return ProgramCandidate{begin_ + 1, line_.size(), line_.size(), true};
+        return ProgramCandidate{begin_ + 1, close, close + 1, true};
     }
-    std::vector<ProgramCandidate> candidates;
-    for (std::size_t end = start; end <= commandLine.size(); ++end) {
-        if (end == commandLine.size() || IsBlank(commandLine[end])) {
-            if (end > start && !IsBlank(commandLine[end - 1]))
-                candidates.push_back({commandLine.substr(start, end - start), commandLine.substr(end)});
-        }
+    std::size_t end = SkipBlanks(line_, searched_);
+    if (end >= line_.size()) {
+        done_ = true;
+        return std::nullopt;
     }
-    return candidates;
+    while (end < line_.size() && !IsBlank(line_[end]))
+        ++end;
+    searched_ = end;
+    return ProgramCandidate{begin_, end, end, false};
 }
 
 } // namespace platform

@@ -9,12 +9,19 @@
 #include "platform/Environment.h"
 #include "platform/FileTests.h"
 #include "platform/Paths.h"
+#include "store/ReplaceFile.h"
 #include "store/TextFile.h"
 #include "toolkit/Application.h"
 
+namespace {
+SystemOptions SystemOptionsOf(const TformMain& f) {
+    return {f.cmbRes->ItemIndex(), f.chbWin->Checked(),     f.edtMem->Text(),
+            f.chbSound->Checked(), f.chbCDaudio->Checked(), f.chbJoy->Checked()};
+}
+} // namespace
+
 void TformMain::SetCmd() {
-    shared.LaunchLine += CommandOptions({cmbRes->ItemIndex(), chbWin->Checked(), edtMem->Text(),
-                                         chbSound->Checked(), chbCDaudio->Checked(), chbJoy->Checked()});
+    shared.LaunchLine += CommandOptions(SystemOptionsOf(*this));
 }
 
 GlideSettings TformMain::GlideSettingsOfControls() const {
@@ -60,14 +67,15 @@ QuakeWorldSettings TformMain::QuakeWorldSettingsOfControls() const {
 }
 
 // The autoexec.cfg of the game in GameDir loses the block an old version put there; the file is
-// rewritten where it was found, whatever the case of its name.
+// rewritten where it was found, whatever the case of its name, with its own line ends.
 void TformMain::RemOldCfg() {
     const std::string path = platform::MatchCase(platform::MatchCase(shared.GameDir + "Id1") +
                                                  platform::kSeparator + "autoexec.cfg");
-    if (!platform::FileExists(path))
+    std::string bytes;
+    if (!store::ReadWholeFile(path, bytes))
         return;
-    if (const auto kept = WithoutOldSettingsBlock(*store::ReadTextFile(path)))
-        store::WriteTextFile(path, *kept);
+    if (const auto kept = WithoutOldSettingsBlock(bytes))
+        store::ReplaceFile(path, *kept);
 }
 
 void TformMain::SaveCfg() {
@@ -107,20 +115,15 @@ void TformMain::ReportUnwritable(const std::string& kind) {
 // Games 0 and 1 keep their scripts in Id1; the others in Id1 when they have one, else in data1.
 void TformMain::SaveGameCfg(int position) {
     const std::string directory = edtWdir->Text();
-    std::string scripts;
-    if (position <= kQuakeWorldPosition) {
-        if (!platform::DirectoryExists(directory))
-            return ReportUnwritable(".cfg");
-        if (position == 0)
-            RemOldCfg();
-        scripts = platform::MatchCase(shared.GameDir + "Id1");
-    } else {
-        scripts = platform::MatchCase(directory + "Id1");
-        if (!platform::DirectoryExists(scripts))
-            scripts = platform::MatchCase(directory + "data1");
-        if (!platform::DirectoryExists(scripts))
-            return ReportUnwritable(".cfg");
-    }
+    if (position <= kQuakeWorldPosition && !platform::DirectoryExists(directory))
+        return ReportUnwritable(".cfg");
+    std::string scripts = platform::MatchCase(directory + "Id1");
+    if (position > kQuakeWorldPosition && !platform::DirectoryExists(scripts))
+        scripts = platform::MatchCase(directory + "data1");
+    if (!platform::DirectoryExists(scripts))
+        return ReportUnwritable(".cfg");
+    if (position == 0)
+        RemOldCfg();
     store::WriteTextFile(scripts + platform::kSeparator + ScriptName(position),
                          ConsoleScript(position, GameSettingsOfControls(), QuakeWorldSettingsOfControls()));
 }
@@ -131,7 +134,6 @@ void TformMain::SaveGameBat(int position) {
         return ReportUnwritable(".bat");
     std::vector<std::string> glideLines;
     WriteBat(glideLines);
-    SetCmd();
-    store::WriteTextFile(shared.GameDir + BatchName(position),
-                         BatchFile(position, glideLines, shared.LaunchLine));
+    const std::string commandLine = BatchCommandLine(shared.LaunchLine, SystemOptionsOf(*this));
+    store::WriteTextFile(shared.GameDir + BatchName(position), BatchFile(position, glideLines, commandLine));
 }

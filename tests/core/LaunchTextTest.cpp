@@ -4,6 +4,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+using ::testing::Contains;
+using ::testing::Field;
+
 namespace {
 
 struct OptionsCase {
@@ -87,6 +90,28 @@ TEST(GlideVariables, RowsInTableOrderOnlyWhenTheirConditionHolds) {
         GlideSettings settings = Quiet();
         c.change(settings);
         EXPECT_EQ(Lines(settings), c.lines) << c.what;
+    }
+}
+
+TEST(GlideVariables, BatchLinesGiveCmdTheValueAsTyped) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"1.3", "SET SST_GAMMA=1.3"},
+        {"1&calc", "SET SST_GAMMA=1^&calc"},
+        {"1.2&echo X", "SET SST_GAMMA=1.2^&echo X"},
+        {"1>out.txt", "SET SST_GAMMA=1^>out.txt"},
+        {"a|b<c^d", "SET SST_GAMMA=a^|b^<c^^d"},
+        {"50%", "SET SST_GAMMA=50%%"},
+        {"%OS%", "SET SST_GAMMA=%%OS%%"},
+        {"\"1&2\"&3", "SET SST_GAMMA=\"1&2\"^&3"},
+    };
+    for (const auto& [value, line] : cases) {
+        GlideSettings settings = Quiet();
+        settings.gamma = true;
+        settings.gammaValue = value;
+        const auto variables = GlideVariables(settings);
+        EXPECT_THAT(variables, Contains(Field(&GlideVariable::value, value)))
+            << "the environment gets it as typed";
+        EXPECT_THAT(Lines(settings), Contains(line)) << value;
     }
 }
 

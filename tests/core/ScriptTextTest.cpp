@@ -1,6 +1,9 @@
 #include "output/BatchFile.h"
 #include "output/ConsoleScript.h"
 #include "output/OldSettingsBlock.h"
+#include "support/TempDir.h"
+
+#include <filesystem>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -129,20 +132,128 @@ TEST(BatchFile, LayoutAndCallText) {
     EXPECT_EQ(BatchName(2), "Tarvo.bat");
 }
 
+TEST(ConsoleScript, ACrOrLfInATextStaysOnItsLine) {
+    GameSettings game = Plain();
+    game.sensitivity = "3\nquit";
+    game.environmentMip = "0\r\n";
+    const Lines script = ConsoleScript(1, game, {false, false, "", "25\r00", false});
+    EXPECT_THAT(script, Contains("sensitivity 3 quit"));
+    EXPECT_THAT(script, Contains("gl_picmip 0  "));
+    EXPECT_THAT(script, Contains("rate 25 00"));
+    EXPECT_EQ(script.size(), 1 + GameLines(game).size() + 4 + 1) << "no line more";
+}
+
+TEST(BatchFile, ACrOrLfInATextStaysOnItsLine) {
+    const Lines batch = BatchFile(0, {"SET SST_SCREENREFRESH=60\r"}, "C:\\QUAKE\\glquake\n-game ctf");
+    EXPECT_THAT(batch,
+                ElementsAre("", "rem -- Tarvo batchfile --", "", "SET SST_SCREENREFRESH=60 ", "",
+                            "C:\\QUAKE\\glquake -game ctf %1 %2 %3 %4 %5 %6 %7 %8 %9 +exec Tarvo.cfg"));
+}
+
+// Game folders with and without blanks; the program is there only where the case says so.
+class BatchCommand : public ::testing::Test {
+protected:
+    void AddProgram(const std::string& path) {
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+        WriteBytes(path, "#!/bin/sh\n");
+        std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+    }
+
+    TempDir dir;
+    const std::string root = dir.Dir();
+};
+
+TEST_F(BatchCommand, TheProgramsPathIsQuotedWhenItHoldsABlank) {
+    const struct {
+        const char* what;
+        std::vector<std::string> programs;
+        std::string gameLine;
+        std::string batchLine;
+    } cases[] = {
+        {"a blank in the folder",
+         {"Hexen 2/glh2"},
+         root + "Hexen 2/glh2 -game portals",
+         "\"" + root + "Hexen 2/glh2\" -game portals"},
+        {"a blank in the program's name",
+         {"my games/gl quake"},
+         root + "my games/gl quake",
+         "\"" + root + "my games/gl quake\""},
+        {"no blank", {"quake/glquake"}, root + "quake/glquake -game ctf", root + "quake/glquake -game ctf"},
+        {"no program there: as the start would try it",
+         {},
+         root + "Hexen 2/glh2 -game portals",
+         root + "Hexen 2/glh2 -game portals"},
+        {"a shorter prefix is the program",
+         {"my", "my games/glquake"},
+         root + "my games/glquake",
+         root + "my games/glquake"},
+        {"already quoted",
+         {"Hexen 2/glh2"},
+         "\"" + root + "Hexen 2/glh2\" -x",
+         "\"" + root + "Hexen 2/glh2\" -x"},
+        {"an empty line", {}, "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& program : c.programs)
+            AddProgram(root + program);
+        EXPECT_EQ(BatchCommandLine(c.gameLine, {}), c.batchLine);
+        for (const auto& program : c.programs)
+            std::filesystem::remove(root + program);
+    }
+}
+
+TEST_F(BatchCommand, TheHeapSizeIsWrittenForCmdToTakeAsTyped) {
+    AddProgram(root + "Hexen 2/glh2");
+    const struct {
+        const char* heapSize;
+        std::string gameLine;
+        std::string options;
+    } cases[] = {
+        {"16384>x", root + "quake/glquake", " -heapsize 16384^>x"},
+        {"16384&echo X", root + "quake/glquake", " -heapsize 16384^&echo X"},
+        {"1|2<3^4", root + "quake/glquake", " -heapsize 1^|2^<3^^4"},
+        {"50%", root + "quake/glquake", " -heapsize 50%%"},
+        {"16384>x", "\"" + root + "quake/glquake\" -game ctf", " -heapsize 16384^>x"},
+        {"16384>x", root + "Hexen 2/glh2", " -heapsize 16384^>x"},
+        {"1\"&\"2&3", root + "quake/glquake", " -heapsize 1\"&\"2^&3"},
+        {"16384>x", root + "quake/glquake \"+map e1m1", " -heapsize 16384>x"},
+        {"16384>x%", root + "quake/glquake \\^\"+map", " -heapsize 16384^>x%%"},
+    };
+    for (const auto& c : cases) {
+        SystemOptions options;
+        options.heapSize = c.heapSize;
+        options.sound = false;
+        const std::string line = BatchCommandLine(c.gameLine, options);
+        EXPECT_TRUE(line.ends_with(c.options + " -nosound"))
+            << c.gameLine << " / " << c.heapSize << ": " << line;
+    }
+}
+
 const std::string kMarker = "echo \"Tarvo setting GL variables...\"";
 const std::string kEnd = "echo \"Done!\"";
 
-TEST(OldSettingsBlock, TheFirstBlockGoes) {
-    const std::pair<const char*, std::pair<Lines, std::optional<Lines>>> cases[] = {
+TEST(OldSettingsBlock, TheFirstBlockGoesAndEveryOtherByteStays) {
+    const std::string m = kMarker, e = kEnd, bom = "\xEF\xBB\xBF";
+    const std::pair<const char*, std::pair<std::string, std::optional<std::string>>> cases[] = {
         {"block in the middle",
-         {{"bind w +forward", kMarker, "gl_ztrick 0", kEnd, "name Ranger"},
-          Lines{"bind w +forward", "name Ranger"}}},
-        {"marker without end line", {{"a", kMarker, "b", "c"}, Lines{"a"}}},
-        {"the whole file one block", {{kMarker, "x", kEnd}, Lines{}}},
-        {"two blocks", {{kMarker, kEnd, "a", kMarker, "b", kEnd}, Lines{"a", kMarker, "b", kEnd}}},
-        {"an end line before the marker", {{kEnd, "a", kMarker, "b", kEnd, "c"}, Lines{kEnd, "a", "c"}}},
-        {"a marker with a trailing blank", {{"a", kMarker + " ", kEnd}, std::nullopt}},
-        {"no marker", {{"a", kEnd}, std::nullopt}},
+         {"bind w +forward\r\n" + m + "\r\ngl_ztrick 0\r\n" + e + "\r\nname Ranger\r\n",
+          "bind w +forward\r\nname Ranger\r\n"}},
+        {"LF line ends stay LF", {"a\n" + m + "\nb\n" + e + "\nc\n", "a\nc\n"}},
+        {"CR line ends stay CR", {"a\r" + m + "\rb\r" + e + "\rc", "a\rc"}},
+        {"each line keeps its own end", {"a\r\nb\n" + m + "\r" + e + "\r\nc\rd", "a\r\nb\nc\rd"}},
+        {"the last line without a line end", {"a\r\n" + m + "\r\n" + e + "\r\nc", "a\r\nc"}},
+        {"the end line is the last, without a line end", {"a\n" + m + "\n" + e, "a\n"}},
+        {"marker without end line", {"a\r\n" + m + "\r\nb\r\nc\r\n", "a\r\n"}},
+        {"the whole file one block", {m + "\r\nx\r\n" + e + "\r\n", ""}},
+        {"two blocks", {m + "\n" + e + "\na\n" + m + "\nb\n" + e + "\n", "a\n" + m + "\nb\n" + e + "\n"}},
+        {"an end line before the marker", {e + "\na\n" + m + "\nb\n" + e + "\nc\n", e + "\na\nc\n"}},
+        {"a byte-order mark stays", {bom + m + "\r\n" + e + "\r\nc\r\n", bom + "c\r\n"}},
+        {"what follows a Ctrl-Z stays", {"a\n" + m + "\nb\x1A" + e + "\n", "a\n\x1A" + e + "\n"}},
+        {"a marker behind the Ctrl-Z is no marker", {"a\n\x1A" + m + "\n" + e + "\n", std::nullopt}},
+        {"a marker with a trailing blank", {"a\n" + m + " \n" + e + "\n", std::nullopt}},
+        {"no marker", {"a\r\n" + e + "\r\n", std::nullopt}},
+        {"an empty file", {"", std::nullopt}},
     };
     for (const auto& [what, io] : cases)
         EXPECT_EQ(WithoutOldSettingsBlock(io.first), io.second) << what;

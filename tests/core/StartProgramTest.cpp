@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 using ::testing::ElementsAre;
@@ -30,16 +31,31 @@ TEST(WindowsCommandLine, SplitsArgumentsByTheWindowsRules) {
         EXPECT_EQ(platform::SplitArguments(line), arguments) << line;
 }
 
+// Each candidate as its name and the rest of the line.
+std::vector<std::pair<std::string, std::string>> Candidates(const std::string& line) {
+    std::vector<std::pair<std::string, std::string>> found;
+    platform::ProgramCandidates candidates(line);
+    while (const auto candidate = candidates.Next())
+        found.emplace_back(line.substr(candidate->begin, candidate->Length()), line.substr(candidate->rest));
+    return found;
+}
+
 TEST(WindowsCommandLine, ProgramCandidatesGrowAtEachBlank) {
-    const auto unquoted = platform::ProgramCandidates("/games/my quake/glquake -width 640");
-    ASSERT_EQ(unquoted.size(), 4u);
-    EXPECT_EQ(unquoted[0].program, "/games/my");
-    EXPECT_EQ(unquoted[1].program, "/games/my quake/glquake");
-    EXPECT_EQ(unquoted[1].rest, " -width 640");
-    const auto quoted = platform::ProgramCandidates("\"/games/my quake/glquake\" -window");
-    ASSERT_EQ(quoted.size(), 1u);
-    EXPECT_EQ(quoted[0].program, "/games/my quake/glquake");
-    EXPECT_EQ(quoted[0].rest, " -window");
+    using Found = std::vector<std::pair<std::string, std::string>>;
+    const std::pair<const char*, Found> cases[] = {
+        {"/games/my quake/glquake -width 640",
+         {{"/games/my", " quake/glquake -width 640"},
+          {"/games/my quake/glquake", " -width 640"},
+          {"/games/my quake/glquake -width", " 640"},
+          {"/games/my quake/glquake -width 640", ""}}},
+        {"  glquake\t -window ", {{"glquake", "\t -window "}, {"glquake\t -window", " "}}},
+        {"\"/games/my quake/glquake\" -window", {{"/games/my quake/glquake", " -window"}}},
+        {"\"/games/unclosed -window", {{"/games/unclosed -window", ""}}},
+        {"", {}},
+        {" \t ", {}},
+    };
+    for (const auto& [line, found] : cases)
+        EXPECT_EQ(Candidates(line), found) << line;
 }
 
 class StartProgramTest : public ::testing::Test {
@@ -74,6 +90,14 @@ TEST_F(StartProgramTest, TheLineIsSplitAsWindowsSplitsIt) {
         EXPECT_EQ(Started(line, dir.Dir()).arguments, arguments) << line;
 }
 
+TEST_F(StartProgramTest, TheFirstPrefixThatIsAProgramIsStarted) {
+    const std::string shorter = (dir.Path() / "my").string();
+    std::filesystem::copy_file(TARVO_FAKE_GAME, shorter);
+    EXPECT_THAT(Started(game + " -window", dir.Dir()).arguments, ElementsAre("quake/glquake", "-window"));
+    std::filesystem::remove(shorter);
+    EXPECT_THAT(Started(game + " -window", dir.Dir()).arguments, ElementsAre("-window"));
+}
+
 TEST_F(StartProgramTest, TheGameRunsInItsDirectoryWithTheEnvironmentAndNoDescriptorOfOurs) {
     setenv("SST_GAMMA", "1.3", 1);
     const FakeGameRecord started = Started(game, (dir.Path() / "my quake").string());
@@ -98,6 +122,34 @@ TEST_F(StartProgramTest, MissingProgramOrDirectoryFails) {
     WriteBytes(dir.File("plain.txt"), "text");
     EXPECT_NE(platform::StartProgram(dir.File("plain.txt"), dir.Dir(), 1), 0) << "a file that is no program";
     EXPECT_NE(platform::StartProgram("", "", 1), 0);
+}
+
+long PeakMemoryKilobytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// A line of about a megabyte: the start followed by words of 31 characters, each behind a blank.
+std::string MegabyteLine(const std::string& start, std::vector<std::string>& words) {
+    std::string line = start;
+    for (std::size_t i = 0; line.size() < (1u << 20); ++i) {
+        std::string word = std::to_string(i);
+        word.resize(31, 'w');
+        line += ' ' + word;
+        words.push_back(word);
+    }
+    return line;
+}
+
+TEST_F(StartProgramTest, AMegabyteLineStartsOrFailsInLittleMemory) {
+    const long before = PeakMemoryKilobytes();
+    std::vector<std::string> words;
+    const std::string started = MegabyteLine(game, words);
+    EXPECT_EQ(Started(started, dir.Dir()).arguments, words);
+    std::vector<std::string> unused;
+    EXPECT_EQ(platform::StartProgram(MegabyteLine(dir.File("nothing here"), unused), dir.Dir(), 1), ENOENT);
+    EXPECT_LT(PeakMemoryKilobytes() - before, 200 * 1024) << "kilobytes more at the peak";
 }
 
 TEST_F(StartProgramTest, NoZombieRemains) {

@@ -2,11 +2,17 @@
 #include "store/TextFile.h"
 #include "support/Program.h"
 
+#include <algorithm>
+#include <dirent.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 using ::testing::Contains;
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using ::testing::Not;
 using Lines = std::vector<std::string>;
 
@@ -17,14 +23,14 @@ const std::string kOptions = " -width 640 -height 480 -heapsize 16384";
 const std::string kCall = " %1 %2 %3 %4 %5 %6 %7 %8 %9 +exec ";
 
 // Six games in folders of their own: Quake with a lower-case id1 and an old block in its autoexec.cfg,
-// QuakeWorld with Id1, Hexen II with only data1, one with both, one without a directory, one whose
-// directory is missing.
+// QuakeWorld with Id1, Hexen II with only data1 in a folder with a blank, one with both, one without a
+// directory, one whose directory is missing. No game's program is there.
 class Walk : public ::testing::Test {
 protected:
     Walk() {
         namespace fs = std::filesystem;
         const std::string root = program.dir.Dir();
-        quake = root + "quake/", qw = root + "qw/", hexen = root + "hexen2/", both = root + "both/";
+        quake = root + "quake/", qw = root + "qw/", hexen = root + "hexen 2/", both = root + "both/";
         for (const std::string& folder :
              {quake + "id1", qw + "Id1", hexen + "data1", both + "Id1", both + "data1"})
             fs::create_directories(folder);
@@ -77,6 +83,11 @@ protected:
 
     Lines Read(const std::string& path) { return store::ReadTextFile(path).value_or(Lines{"<missing>"}); }
 
+    ScriptedDialogs::Shown Unwritable(const std::string& kind, const std::string& game) {
+        return {"error", "Error",
+                "Unable to write " + kind + " file for\r" + game + "\rCheck your working directory."};
+    }
+
     Program program;
     TformMain* f;
     std::string quake, qw, hexen, both;
@@ -128,6 +139,137 @@ TEST_F(Walk, AMarkerWithATrailingBlankLeavesTheAutoexecUntouched) {
     const std::string before = ReadBytes(autoexec);
     f->SaveCfg();
     EXPECT_EQ(ReadBytes(autoexec), before);
+}
+
+TEST_F(Walk, TheAutoexecKeepsItsOwnLineEnds) {
+    const std::string autoexec = quake + "id1/autoexec.cfg";
+    const std::pair<std::string, std::string> cases[] = {
+        {"bind w +forward\n" + kMarker + "\ngl_ztrick 0\necho \"Done!\"\nname Ranger\n",
+         "bind w +forward\nname Ranger\n"},
+        {"a\r" + kMarker + "\recho \"Done!\"\rb", "a\rb"},
+        {"\xEF\xBB\xBF" + kMarker + "\r\necho \"Done!\"\r\nname Ranger", "\xEF\xBB\xBFname Ranger"},
+    };
+    for (const auto& [before, after] : cases) {
+        WriteBytes(autoexec, before);
+        f->SaveCfg();
+        EXPECT_EQ(ReadBytes(autoexec), after);
+    }
+}
+
+TEST_F(Walk, GamesZeroAndOneWithoutId1GetTheMessageAndTheWalkGoesOn) {
+    const struct {
+        const char* what;
+        std::string folder;
+        bool fileInstead;
+        const char* game;
+        const char* script;
+    } cases[] = {
+        {"Quake without id1", quake + "id1", false, "Quake", "Tarvo.cfg"},
+        {"QuakeWorld without Id1", qw + "Id1", false, "QuakeWorld", "Tarvow.cfg"},
+        {"QuakeWorld with a file named Id1", qw + "Id1", true, "QuakeWorld", "Tarvow.cfg"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(c.folder);
+        if (c.fileInstead)
+            WriteBytes(c.folder, "");
+        program.dialogs.shown.clear();
+        EXPECT_NO_THROW(f->SaveCfg());
+        EXPECT_THAT(program.dialogs.shown,
+                    ElementsAre(Unwritable(".cfg", c.game), Unwritable(".cfg", "Missing")));
+        EXPECT_TRUE(std::filesystem::exists(hexen + "data1/Tarvo.cfg")) << "the walk went on";
+        EXPECT_FALSE(std::filesystem::exists(c.folder + "/" + c.script));
+        std::filesystem::remove_all(c.folder);
+        std::filesystem::create_directories(c.folder);
+        std::filesystem::remove_all(hexen + "data1/Tarvo.cfg");
+    }
+}
+
+TEST_F(Walk, ACrInARateStaysOnItsLine) {
+    f->edtRate->SetText("25\r00");
+    ASSERT_EQ(f->edtRate->Text(), "25\r00");
+    f->SaveCfg();
+    const std::string script = ReadBytes(qw + "Id1/Tarvow.cfg");
+    EXPECT_THAT(script, HasSubstr("\r\nrate 25 00\r\n"));
+    EXPECT_EQ(std::count(script.begin(), script.end(), '\r'), std::count(script.begin(), script.end(), '\n'));
+}
+
+TEST_F(Walk, TheBatchFileGivesCmdTheTypedTextsAsTyped) {
+    f->chbGamma->SetChecked(true);
+    f->edtGamma->SetText("1&calc");
+    f->edtMem->SetText("16384>x");
+    f->SaveBat();
+    const Lines batch = Read(qw + "Tarvow.bat");
+    EXPECT_THAT(batch, Contains("SET SST_GAMMA=1^&calc"));
+    EXPECT_EQ(batch.back(), qw + "glqwcl -width 640 -height 480 -heapsize 16384^>x" + kCall + "Tarvow.cfg");
+}
+
+TEST_F(Walk, AProgramInAFolderWithABlankIsQuotedInItsBatchFile) {
+    WriteBytes(hexen + "glh2", "#!/bin/sh\n");
+    std::filesystem::permissions(hexen + "glh2", std::filesystem::perms::owner_all);
+    f->SaveBat();
+    // Hexen II and Both start the same command; only the path of the program differs.
+    std::string expected = ReadBytes(both + "Tarvo.bat");
+    const std::size_t program = expected.rfind(both + "glh2 ");
+    ASSERT_NE(program, std::string::npos);
+    expected.replace(program, both.size() + 4, "\"" + hexen + "glh2\"");
+    EXPECT_EQ(ReadBytes(hexen + "Tarvo.bat"), expected);
+    EXPECT_EQ(Read(quake + "Tarvo.bat").back(), quake + "glquake" + kOptions + kCall + "Tarvo.cfg");
+}
+
+// Root lists every folder whatever its mode; without the two capabilities that allow it, this thread
+// meets a folder's mode as its owner does.
+class FolderModesHoldForRoot {
+public:
+    FolderModesHoldForRoot() {
+        syscall(SYS_capget, &header_, saved_);
+        __user_cap_data_struct lowered[2] = {saved_[0], saved_[1]};
+        lowered[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+        syscall(SYS_capset, &header_, lowered);
+    }
+    ~FolderModesHoldForRoot() { syscall(SYS_capset, &header_, saved_); }
+    FolderModesHoldForRoot(const FolderModesHoldForRoot&) = delete;
+    FolderModesHoldForRoot& operator=(const FolderModesHoldForRoot&) = delete;
+
+private:
+    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct saved_[2]{};
+};
+
+bool CanList(const std::string& folder) {
+    DIR* listing = opendir(folder.c_str());
+    if (listing != nullptr)
+        closedir(listing);
+    return listing != nullptr;
+}
+
+TEST_F(Walk, AGameFolderThatCannotBeListedIsAnError) {
+    namespace fs = std::filesystem;
+    const FolderModesHoldForRoot modesHold;
+    const std::string probe = program.dir.File("probe");
+    fs::create_directory(probe);
+    fs::permissions(probe, fs::perms::owner_exec);
+    if (CanList(probe))
+        GTEST_SKIP() << "this process lists a folder that only allows entering";
+    // The game folder hides the case of id1; id1 hides the case of autoexec.cfg.
+    fs::rename(quake + "id1/autoexec.cfg", quake + "id1/AUTOEXEC.CFG");
+    const std::string autoexec = ReadBytes(quake + "id1/AUTOEXEC.CFG");
+    const std::pair<std::string, fs::perms> cases[] = {
+        {quake, fs::perms::owner_exec},
+        {quake + "id1/", fs::perms::owner_exec | fs::perms::owner_write},
+    };
+    for (const auto& [folder, mode] : cases) {
+        fs::permissions(folder, mode);
+        try {
+            f->SaveCfg();
+            ADD_FAILURE() << "no error for " << folder;
+        } catch (const IoError& error) {
+            EXPECT_THAT(error.what(), HasSubstr(folder + " ")) << "the error names the folder";
+        }
+        fs::permissions(folder, fs::perms::owner_all);
+        EXPECT_EQ(ReadBytes(quake + "id1/AUTOEXEC.CFG"), autoexec);
+        EXPECT_FALSE(fs::exists(quake + "id1/Tarvo.cfg"));
+    }
 }
 
 } // namespace

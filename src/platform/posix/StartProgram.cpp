@@ -1,12 +1,9 @@
 #include "platform/StartProgram.h"
 
-#include "platform/CurrentDirectory.h"
-#include "platform/WindowsCommandLine.h"
+#include "platform/NamedProgram.h"
 
 #include <cerrno>
-#include <cstdlib>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -14,50 +11,19 @@
 namespace platform {
 namespace {
 
-bool IsExecutableFile(const std::string& path) {
-    struct stat status {};
-    return stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) && access(path.c_str(), X_OK) == 0;
-}
-
-// Where a program named in a command line is: a name with a separator is taken relative to this
-// program's current directory, a bare name is looked for there and then on PATH.
-std::string Locate(const std::string& name) {
-    const std::string here = CurrentDirectory().value_or(".") + "/";
-    if (name.find('/') != std::string::npos)
-        return name.front() == '/' ? name : here + name;
-    if (IsExecutableFile(here + name))
-        return here + name;
-    const char* path = std::getenv("PATH");
-    for (std::string rest = path != nullptr ? path : ""; !rest.empty();) {
-        const std::size_t colon = rest.find(':');
-        const std::string folder = rest.substr(0, colon);
-        rest = colon == std::string::npos ? "" : rest.substr(colon + 1);
-        const std::string candidate = (folder.empty() ? "." : folder) + "/" + name;
-        if (IsExecutableFile(candidate))
-            return candidate;
-    }
-    return here + name;
-}
-
 struct Program {
     std::string path;
     std::vector<std::string> arguments; // the program's own name first
 };
 
 Program Parse(const std::string& commandLine) {
-    const auto candidates = ProgramCandidates(commandLine);
-    if (candidates.empty())
+    const auto named = FindNamedProgram(commandLine);
+    if (!named)
         return {};
-    ProgramCandidate chosen = candidates.front();
-    for (const auto& candidate : candidates) {
-        if (IsExecutableFile(Locate(candidate.program))) {
-            chosen = candidate;
-            break;
-        }
-    }
-    Program program{Locate(chosen.program), {chosen.program}};
-    for (auto& argument : SplitArguments(chosen.rest))
-        program.arguments.push_back(std::move(argument));
+    Program program{named->place.path,
+                    SplitArguments(std::string_view(commandLine).substr(named->name.rest))};
+    program.arguments.insert(program.arguments.begin(),
+                             commandLine.substr(named->name.begin, named->name.Length()));
     return program;
 }
 

@@ -1,5 +1,7 @@
 #include "platform/StartProgram.h"
 
+#include "platform/NamedProgram.h"
+
 #include <cstring>
 #include <vector>
 #include <windows.h>
@@ -20,12 +22,16 @@ std::uint16_t StartProgram(const std::string& commandLine, const std::string& cu
     security.lpSecurityDescriptor = nullptr;
     security.bInheritHandle = TRUE;
 
+    // The program is named as the batch files name it, so both start the same one; where none is found,
+    // CreateProcessA searches by itself and reports the failure.
+    const auto named = FindNamedProgram(commandLine);
+    const char* application = named && named->place.found ? named->place.path.c_str() : nullptr;
     // CreateProcessA may write into the command line, so it gets a copy of its own.
     std::vector<char> line(commandLine.begin(), commandLine.end());
     line.push_back('\0');
     PROCESS_INFORMATION process;
     std::memset(&process, 0, sizeof process);
-    if (!CreateProcessA(nullptr, line.data(), &security, &security, TRUE, NORMAL_PRIORITY_CLASS, nullptr,
+    if (!CreateProcessA(application, line.data(), &security, &security, TRUE, NORMAL_PRIORITY_CLASS, nullptr,
                         currentDir.c_str(), &startup, &process))
         return static_cast<std::uint16_t>(GetLastError() & 0xFFFF);
     WaitForInputIdle(process.hProcess, INFINITE);

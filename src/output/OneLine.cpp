@@ -1,0 +1,9 @@
+#include "output/OneLine.h"
+
+#include <algorithm>
+
+std::string OneLine(std::string line) {
+    std::replace_if(
+        line.begin(), line.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    return line;
+}

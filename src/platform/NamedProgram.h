@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/ProgramPlace.h"
+#include "platform/WindowsCommandLine.h"
+
+#include <optional>
+#include <string>
+
+namespace platform {
+
+// The program a command line names, as starting the line finds it: where its name stands in the line,
+// and where the program is taken from.
+struct NamedProgram {
+    ProgramCandidate name;
+    ProgramPlace place;
+};
+
+// The first of the line's program candidates at which a program stands; when there is none, the first
+// candidate, not found. Nothing for a line that names no program at all.
+std::optional<NamedProgram> FindNamedProgram(const std::string& commandLine);
+
+} // namespace platform
