@@ -61,4 +61,11 @@ void WriteTextFile(const std::string& path, const std::vector<std::string>& line
     ReplaceFile(path, JoinLines(lines), writer, flush);
 }
 
+void RewriteTextFile(const std::string& path, const std::vector<std::string>& lines,
+                     const StreamWriter& writer) {
+    std::string old;
+    const bool marked = ReadWholeFile(path, old) && old.starts_with(kByteOrderMark);
+    ReplaceFile(path, (marked ? std::string(kByteOrderMark) : std::string()) + JoinLines(lines), writer);
+}
+
 } // namespace store

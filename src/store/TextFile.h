@@ -40,5 +40,9 @@ std::optional<std::vector<std::string>> ReadTextFile(const std::string& path);
 // Replaces a text file whole (see ReplaceFile). Throws IoError.
 void WriteTextFile(const std::string& path, const std::vector<std::string>& lines,
                    const StreamWriter& writer = WriteAll, Flush flush = Flush::ToDisk);
+// The same for a file of the user's that is rewritten with new lines: a byte-order mark it starts with
+// stays.
+void RewriteTextFile(const std::string& path, const std::vector<std::string>& lines,
+                     const StreamWriter& writer = WriteAll);
 
 } // namespace store

@@ -82,7 +82,7 @@ void TformMain::SaveFileInfo() {
             {cmbMod->Item(k), known ? shared.ModCmds[std::size_t(k)] : std::string()});
     }
     const store::Selection selection{cmbGame->ItemIndex(), cmbMod->ItemIndex()};
-    store::WriteTextFile(CataloguePath(), store::SaveGame(ReadCatalogue(), selection, shared.AddingGame,
+    store::RewriteTextFile(CataloguePath(), store::SaveGame(ReadCatalogue(), selection, shared.AddingGame,
                                                           block, edtQSpyapp->Text()));
     shared.AddingGame = false;
     shared.GameDir = edtWdir->Text();
@@ -90,5 +90,5 @@ void TformMain::SaveFileInfo() {
 }
 
 void TformMain::DelGameInfo() {
-    store::WriteTextFile(CataloguePath(), store::DeleteGame(ReadCatalogue(), cmbGame->ItemIndex()));
+    store::RewriteTextFile(CataloguePath(), store::DeleteGame(ReadCatalogue(), cmbGame->ItemIndex()));
 }

@@ -9,6 +9,7 @@
 #include "platform/Environment.h"
 #include "platform/FileTests.h"
 #include "platform/Paths.h"
+#include "store/Excerpt.h"
 #include "store/ReplaceFile.h"
 #include "store/TextFile.h"
 #include "toolkit/Application.h"
@@ -102,13 +103,13 @@ void TformMain::WalkGames(const std::function<void(int position)>& write) {
     LoadGameInfo();
     if (modification >= 0) {
         cmbMod->SetItemIndex(modification);
-        const bool known = std::size_t(modification) < shared.ModCmds.size();
-        edtCmd->SetText(known ? shared.ModCmds[std::size_t(modification)] : std::string());
+        edtCmd->SetText(ModCommand(modification));
     }
 }
 
 void TformMain::ReportUnwritable(const std::string& kind) {
-    tk::Application::Instance().ShowErrorMessage("Unable to write " + kind + " file for\r" + cmbGame->Text() +
+    tk::Application::Instance().ShowErrorMessage("Unable to write " + kind + " file for\r" +
+                                                 store::Excerpt(cmbGame->Text()) +
                                                  "\rCheck your working directory.");
 }
 
@@ -125,7 +126,8 @@ void TformMain::SaveGameCfg(int position) {
     if (position == 0)
         RemOldCfg();
     store::WriteTextFile(scripts + platform::kSeparator + ScriptName(position),
-                         ConsoleScript(position, GameSettingsOfControls(), QuakeWorldSettingsOfControls()));
+                         ConsoleScript(position, GameSettingsOfControls(), QuakeWorldSettingsOfControls()),
+                         store::WriteAll, store::Flush::None);
 }
 
 // The load of the game set the launch line to its directory and first command; the options follow once.
@@ -135,5 +137,6 @@ void TformMain::SaveGameBat(int position) {
     std::vector<std::string> glideLines;
     WriteBat(glideLines);
     const std::string commandLine = BatchCommandLine(shared.LaunchLine, SystemOptionsOf(*this));
-    store::WriteTextFile(shared.GameDir + BatchName(position), BatchFile(position, glideLines, commandLine));
+    store::WriteTextFile(shared.GameDir + BatchName(position), BatchFile(position, glideLines, commandLine),
+                         store::WriteAll, store::Flush::None);
 }

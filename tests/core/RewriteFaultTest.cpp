@@ -1,4 +1,5 @@
 #include "platform/FileTests.h"
+#include "output/OldSettingsBlock.h"
 #include "store/DatFile.h"
 #include "store/IoError.h"
 #include "store/TextFile.h"
@@ -93,7 +94,15 @@ const Rewrite kRewrites[] = {
     {"WriteTextFile", "Tarvo.ini",
      "0\r\n0\r\n0\r\nQuake\r\nC:\\QUAKE\\\r\nNormal Game\r\nq.exe\r\n99\r\nC:\\QS\r\n",
      [](const std::string& path, const store::StreamWriter& writer) {
-         store::WriteTextFile(path, kNewCatalogue, writer);
+         store::RewriteTextFile(path, kNewCatalogue, writer);
+     }},
+    {"autoexec.cfg clean-up", "autoexec.cfg",
+     "bind w +forward\nEcho \"Tarvo setting GL variables...\"\r\necho \"Tarvo setting GL variables...\"\r\n"
+     "gl_ztrick 0\necho \"Done!\"\nname Ranger",
+     [](const std::string& path, const store::StreamWriter& writer) {
+         std::string bytes;
+         store::ReadWholeFile(path, bytes);
+         store::ReplaceFile(path, *WithoutOldSettingsBlock(bytes), writer);
      }},
 };
 

@@ -141,3 +141,18 @@ TEST(CatalogueWindow, RemovingAGameRewritesTheCatalogue) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(CatalogueWindow, ACatalogueFromAWindowsEditorKeepsItsByteOrderMarkThroughASave) {
+    Program program;
+    const std::string shipped = ReadBytes(kShipped);
+    WriteBytes(program.dir.File("Tarvo.ini"), "\xEF\xBB\xBF" + shipped);
+    program.Start();
+    EXPECT_TRUE(program.dialogs.shown.empty());
+    EXPECT_EQ(program.formMain->cmbGame->Item(0), "Quake");
+    program.formMain->SaveFileInfo();
+    EXPECT_EQ(ReadBytes(program.dir.File("Tarvo.ini")), "\xEF\xBB\xBF" + shipped);
+}
+
+} // namespace
