@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QVariant>
 
 namespace tk {
@@ -17,10 +18,20 @@ public:
     DropDownCombo(QWidget* parent, Handler& onDropDown) : QComboBox(parent), onDropDown_(onDropDown) {}
     void showPopup() override {
         Application::Instance().RunHandler(onDropDown_);
+        FitEntries();
         QComboBox::showPopup();
     }
 
 private:
+    // An entry wider than the closed list is still shown whole when the list opens.
+    void FitEntries() {
+        QAbstractItemView* entries = view();
+        const int scrollBar =
+            count() > maxVisibleItems() ? style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0;
+        const int frame = 2 * entries->frameWidth();
+        entries->setMinimumWidth(std::max(width(), entries->sizeHintForColumn(0) + frame + scrollBar));
+    }
+
     Handler& onDropDown_;
 };
 

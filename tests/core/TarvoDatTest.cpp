@@ -32,7 +32,7 @@ TEST(TarvoDat, DumpOfTheShippedFileBuildsItBackByteForByte) {
     TempDir dir;
     const ChildRun dump = TarvoDat(std::string("dump ") + TARVO_SHIPPED_DAT);
     ASSERT_EQ(dump.status, 0) << dump.output;
-    for (const char* name : {"Speed", "Speed + sync", "Quality", "Quality + sync", "Plain command line"})
+    for (const char* name : {"Speed", "Speed + sync", "Quality", "Quality + sync", "No options"})
         EXPECT_THAT(dump.output, HasSubstr(name));
     EXPECT_LT(dump.output.find("\"index\""), dump.output.find("\"active\""));
     EXPECT_LT(dump.output.find("\"name\""), dump.output.find("\"cmbRes\""));

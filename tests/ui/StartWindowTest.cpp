@@ -4,9 +4,13 @@
 #include "support/Program.h"
 #include "support/UserInput.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QStyleOptionComboBox>
 #include <QTest>
 #include <csignal>
 #include <cstdlib>
+#include <fstream>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -77,8 +81,7 @@ public:
     }
 
     void WriteConfiguration(int i, bool active) {
-        const char* names[] = {"Speed",          "Speed + sync",       "Quality",
-                               "Quality + sync", "Plain command line", "Mine"};
+        const char* names[] = {"Speed", "Speed + sync", "Quality", "Quality + sync", "No options", "Mine"};
         TCfgRecord record;
         record.SetInteger(CfgField::Index, i);
         record.SetFlag(CfgField::Active, active);
@@ -347,6 +350,54 @@ TEST_F(StartWindow, AFailedLaunchLeavesBothWindowsUsable) {
     ChooseEntry(*s->cmbLaunchMod, 0);
     ClickButton(*s->rbtnLaunch);
     EXPECT_THAT(Started().arguments, Contains("-quake"));
+}
+
+// The configuration names the program ships, from the source of its data file.
+std::vector<std::string> ShippedNames() {
+    std::ifstream in(TARVO_RESOURCES "/Tarvo.json");
+    std::vector<std::string> names;
+    const std::string key = "\"name\": \"";
+    for (std::string line; std::getline(in, line);)
+        if (const auto at = line.find(key); at != std::string::npos)
+            names.push_back(line.substr(at + key.size(), line.rfind('"') - at - key.size()));
+    return names;
+}
+
+TEST(StartWindowNames, TheShippedNamesFitAndAWideEntryOpensWide) {
+    Site site;
+    std::filesystem::remove(site.program.dir.File("Tarvo.dat"));
+    const auto names = ShippedNames();
+    ASSERT_EQ(names.size(), 5u);
+    for (int i = 0; i < 5; ++i) {
+        TCfgRecord record;
+        record.SetInteger(CfgField::Index, i);
+        record.SetText(CfgField::Name, names[std::size_t(i)]);
+        store::WriteRecord(site.program.dir.File("Tarvo.dat"), i, record);
+    }
+    site.StartShown();
+    QComboBox* combo = site.s->cmbLaunchConfig->Combo();
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    const int field = combo->style()
+                          ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo)
+                          .width();
+    for (int i = 0; i < 5; ++i) {
+        // The widened entry is drawn from its left edge: the name must end inside the field.
+        const QString shown = combo->itemText(i);
+        const QString upToName = shown.left(shown.lastIndexOf(QString::fromStdString(names[std::size_t(i)])) +
+                                            qsizetype(names[std::size_t(i)].size()));
+        EXPECT_LE(combo->fontMetrics().horizontalAdvance(upToName), field) << names[std::size_t(i)];
+    }
+
+    const std::string wide = "A modification whose name is much wider than its list";
+    site.s->cmbLaunchMod->SetItems({"Normal Game", wide});
+    QComboBox* mods = site.s->cmbLaunchMod->Combo();
+    QTest::mouseClick(mods, Qt::LeftButton, {}, mods->rect().center());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(mods->view()->window()));
+    EXPECT_GT(mods->view()->width(), mods->width());
+    EXPECT_GE(mods->view()->viewport()->width(),
+              mods->fontMetrics().horizontalAdvance(QString::fromStdString(wide)));
+    mods->hidePopup();
 }
 
 } // namespace
