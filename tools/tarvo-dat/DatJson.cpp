@@ -1,10 +1,23 @@
 #include "DatJson.h"
 
+#include <cstdint>
 #include <limits>
+#include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr std::int64_t kIntegerMin = std::numeric_limits<std::int32_t>::min();
+constexpr std::int64_t kIntegerMax = std::numeric_limits<std::int32_t>::max();
+constexpr std::int64_t kByteMax = 255;
+constexpr std::size_t kShownKeyBytes = 40;
+constexpr std::size_t kShownReasonBytes = 160;
+constexpr const char* kHexDigits = "0123456789ABCDEF";
 
 std::string KeyOf(const CfgFieldSpec& spec) {
     switch (spec.field) {
@@ -26,64 +39,256 @@ const CfgFieldSpec* SpecOfKey(const std::string& key) {
     return nullptr;
 }
 
-void SetField(TCfgRecord& record, const CfgFieldSpec& spec, const nlohmann::ordered_json& value, const std::string& where) {
-    switch (spec.kind) {
-    case FieldKind::Integer:
-        if (!value.is_number_integer() || value.get<long long>() < std::numeric_limits<std::int32_t>::min() ||
-            value.get<long long>() > std::numeric_limits<std::int32_t>::max())
-            throw std::invalid_argument(where + " must be a 32-bit integer");
-        record.SetInteger(spec.field, value.get<std::int32_t>());
-        return;
-    case FieldKind::Flag:
-        if (!value.is_boolean())
-            throw std::invalid_argument(where + " must be true or false");
-        record.SetFlag(spec.field, value.get<bool>());
-        return;
-    case FieldKind::Text:
-        if (!value.is_string())
-            throw std::invalid_argument(where + " must be a string");
-        if (value.get<std::string>().size() > std::size_t(spec.width))
+// The bytes that may follow a UTF-8 lead byte: how many, and the range the first of them lies in (the
+// others lie in 80 to BF). Nothing for a byte that begins no character.
+struct Continuation {
+    std::size_t count;
+    unsigned char low;
+    unsigned char high;
+};
+
+std::optional<Continuation> ContinuationOf(unsigned char lead) {
+    if (lead < 0x80)
+        return Continuation{0, 0, 0};
+    if (lead >= 0xC2 && lead <= 0xDF)
+        return Continuation{1, 0x80, 0xBF};
+    if (lead == 0xE0)
+        return Continuation{2, 0xA0, 0xBF};
+    if (lead == 0xED)
+        return Continuation{2, 0x80, 0x9F};
+    if (lead >= 0xE1 && lead <= 0xEF)
+        return Continuation{2, 0x80, 0xBF};
+    if (lead == 0xF0)
+        return Continuation{3, 0x90, 0xBF};
+    if (lead >= 0xF1 && lead <= 0xF3)
+        return Continuation{3, 0x80, 0xBF};
+    if (lead == 0xF4)
+        return Continuation{3, 0x80, 0x8F};
+    return std::nullopt;
+}
+
+// Strict UTF-8, as the JSON writer takes it: no overlong forms, no surrogates, nothing past U+10FFFF.
+bool IsUtf8(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const auto continuation = ContinuationOf(static_cast<unsigned char>(text[i]));
+        if (!continuation || text.size() - i - 1 < continuation->count)
+            return false;
+        for (std::size_t k = 1; k <= continuation->count; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if (next < (k == 1 ? continuation->low : 0x80) || next > (k == 1 ? continuation->high : 0xBF))
+                return false;
+        }
+        i += continuation->count + 1;
+    }
+    return true;
+}
+
+std::string ToHex(const std::string& bytes) {
+    std::string hex;
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        hex += kHexDigits[byte >> 4];
+        hex += kHexDigits[byte & 0xF];
+    }
+    return hex;
+}
+
+std::optional<std::string> FromHex(const std::string& hex) {
+    auto digit = [](char c) -> int {
+        if (c >= '0' && c <= '9')
+            return c - '0';
+        if (c >= 'A' && c <= 'F')
+            return c - 'A' + 10;
+        if (c >= 'a' && c <= 'f')
+            return c - 'a' + 10;
+        return -1;
+    };
+    if (hex.size() % 2 != 0)
+        return std::nullopt;
+    std::string bytes;
+    for (std::size_t i = 0; i < hex.size(); i += 2) {
+        const int high = digit(hex[i]);
+        const int low = digit(hex[i + 1]);
+        if (high < 0 || low < 0)
+            return std::nullopt;
+        bytes += static_cast<char>(high * 16 + low);
+    }
+    return bytes;
+}
+
+// A text as a message shows it: cut short, and with bytes that are no UTF-8 in hexadecimal.
+std::string Shown(const std::string& text, std::size_t bytes) {
+    const std::string cut = CutToWidth(text, bytes, true);
+    std::string shown = IsUtf8(cut) ? cut : "";
+    for (std::size_t i = shown.size(); i < cut.size(); ++i)
+        shown +=
+            static_cast<unsigned char>(cut[i]) < 0x80 ? cut.substr(i, 1) : "\\x" + ToHex(cut.substr(i, 1));
+    return cut.size() < text.size() ? shown + "\u2026" : shown;
+}
+
+// A key as a message shows it, quoted and escaped.
+std::string Quoted(const std::string& key) {
+    return Json(Shown(key, kShownKeyBytes)).dump();
+}
+
+// The parser's message without its "[json.exception...]" tag; it may quote a whole long token.
+std::string Reason(const nlohmann::json::exception& error) {
+    const std::string text = error.what();
+    const auto tag = text.find("] ");
+    return Shown(tag == std::string::npos ? text : text.substr(tag + 2), kShownReasonBytes);
+}
+
+Json FieldToJson(const TCfgRecord& record, const CfgFieldSpec& spec) {
+    if (spec.kind == FieldKind::Integer)
+        return record.Integer(spec.field);
+    if (spec.kind == FieldKind::Flag) {
+        const unsigned char byte = record.FlagByte(spec.field);
+        return byte <= 1 ? Json(byte == 1) : Json(byte);
+    }
+    const std::string text = record.Text(spec.field);
+    return IsUtf8(text) ? Json(text) : Json{{"bytes", ToHex(text)}};
+}
+
+// A whole number from low to high; nothing for any other value, a fraction or a string included.
+std::optional<std::int64_t> WholeNumber(const Json& value, std::int64_t low, std::int64_t high) {
+    if (value.is_number_unsigned()) {
+        const auto number = value.get<std::uint64_t>();
+        return number <= std::uint64_t(high) ? std::optional(std::int64_t(number)) : std::nullopt;
+    }
+    if (value.is_number_integer()) {
+        const auto number = value.get<std::int64_t>();
+        return number >= low && number <= high ? std::optional(number) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+std::string TextOf(const Json& value, const std::string& where) {
+    if (value.is_string())
+        return value.get<std::string>();
+    if (!value.is_object() || value.size() != 1 || !value.contains("bytes") || !value.at("bytes").is_string())
+        throw std::invalid_argument(where + " must be a string or {\"bytes\": \"HEX\"}");
+    const auto bytes = FromHex(value.at("bytes").get<std::string>());
+    if (!bytes)
+        throw std::invalid_argument(where + " must give its bytes as pairs of hexadecimal digits");
+    return *bytes;
+}
+
+void SetFlagByte(TCfgRecord& record, const CfgFieldSpec& spec, unsigned char byte) {
+    TCfgRecord::Bytes bytes = record.RawBytes();
+    bytes[std::size_t(spec.offset)] = byte;
+    record = TCfgRecord(bytes);
+}
+
+void SetField(TCfgRecord& record, const CfgFieldSpec& spec, const Json& value, const std::string& where) {
+    if (spec.kind == FieldKind::Integer) {
+        const auto number = WholeNumber(value, kIntegerMin, kIntegerMax);
+        if (!number)
+            throw std::invalid_argument(where + " must be a whole number from " +
+                                        std::to_string(kIntegerMin) + " to " + std::to_string(kIntegerMax));
+        record.SetInteger(spec.field, std::int32_t(*number));
+    } else if (spec.kind == FieldKind::Flag) {
+        const auto byte = value.is_boolean() ? std::optional<std::int64_t>(value.get<bool>())
+                                             : WholeNumber(value, 0, kByteMax);
+        if (!byte)
+            throw std::invalid_argument(where + " must be true, false or a byte value from 0 to " +
+                                        std::to_string(kByteMax));
+        SetFlagByte(record, spec, static_cast<unsigned char>(*byte));
+    } else {
+        const std::string text = TextOf(value, where);
+        if (text.size() > std::size_t(spec.width))
             throw std::invalid_argument(where + " is longer than " + std::to_string(spec.width) + " bytes");
-        record.SetText(spec.field, value.get<std::string>());
-        return;
+        record.SetText(spec.field, text);
+    }
+}
+
+TCfgRecord RecordFromJson(const Json& object, const std::string& record) {
+    if (!object.is_object())
+        throw std::invalid_argument(record + " must be a JSON object");
+    TCfgRecord built;
+    for (const auto& [key, value] : object.items()) {
+        const CfgFieldSpec* spec = SpecOfKey(key);
+        if (spec == nullptr)
+            throw std::invalid_argument(record + " has an unknown key " + Quoted(key));
+        SetField(built, *spec, value, record + " key " + Quoted(key));
+    }
+    return built;
+}
+
+std::string RecordName(std::size_t position) {
+    return "record " + std::to_string(position);
+}
+
+// Follows the parse, to tell which record a syntax error lies in, and refuses early what no data file
+// holds: a top level other than an array, more than kMaxRecords records, and a key given twice in one
+// object (the parser would silently keep the last).
+class ParseWatch {
+public:
+    bool Notice(int depth, Json::parse_event_t event, const Json& parsed) {
+        using enum Json::parse_event_t;
+        const bool starts = event == object_start || event == array_start || event == value;
+        if (depth == 0 && starts && event != array_start)
+            throw std::invalid_argument("the data must be a JSON array of records");
+        if (depth == 1 && starts && ++records_ > kMaxRecords)
+            throw std::invalid_argument("more than " + std::to_string(kMaxRecords) +
+                                        " records: no data file holds that many");
+        if (event == object_start || event == array_start)
+            ++open_;
+        if (event == object_end || event == array_end)
+            --open_;
+        if (event == object_start)
+            keys_.emplace_back();
+        if (event == object_end)
+            keys_.pop_back();
+        if (event == key && !keys_.back().insert(parsed.get<std::string>()).second)
+            throw std::invalid_argument(RecordName(records_ - 1) + " has the key " +
+                                        Quoted(parsed.get<std::string>()) + " twice");
+        return true;
+    }
+
+    // "record 3: " while inside record 3, "after record 3: " between it and the next.
+    std::string Place() const {
+        if (records_ == 0)
+            return "";
+        return (open_ >= 2 ? "" : "after ") + RecordName(records_ - 1) + ": ";
+    }
+
+private:
+    std::size_t records_ = 0;
+    int open_ = 0;
+    std::vector<std::set<std::string>> keys_;
+};
+
+Json Parse(const std::string& json) {
+    ParseWatch watch;
+    try {
+        return Json::parse(json, [&watch](int depth, Json::parse_event_t event, const Json& parsed) {
+            return watch.Notice(depth, event, parsed);
+        });
+    } catch (const nlohmann::json::parse_error& error) {
+        throw std::invalid_argument(watch.Place() + "not valid JSON at byte " + std::to_string(error.byte) +
+                                    ": " + Reason(error));
+    } catch (const nlohmann::json::exception& error) {
+        throw std::invalid_argument(watch.Place() + "not valid JSON: " + Reason(error));
     }
 }
 
 } // namespace
 
 nlohmann::ordered_json RecordsToJson(const std::vector<TCfgRecord>& records) {
-    nlohmann::ordered_json array = nlohmann::ordered_json::array();
+    Json array = Json::array();
     for (const auto& record : records) {
-        nlohmann::ordered_json object;
-        for (const auto& spec : CfgFields()) {
-            if (spec.kind == FieldKind::Integer)
-                object[KeyOf(spec)] = record.Integer(spec.field);
-            else if (spec.kind == FieldKind::Flag)
-                object[KeyOf(spec)] = record.Flag(spec.field);
-            else
-                object[KeyOf(spec)] = record.Text(spec.field);
-        }
+        Json object = Json::object();
+        for (const auto& spec : CfgFields())
+            object[KeyOf(spec)] = FieldToJson(record, spec);
         array.push_back(object);
     }
     return array;
 }
 
-std::vector<TCfgRecord> RecordsFromJson(const nlohmann::ordered_json& array) {
-    if (!array.is_array())
-        throw std::invalid_argument("the data must be a JSON array of records");
+std::vector<TCfgRecord> RecordsFromJson(const std::string& json) {
+    const Json array = Parse(json);
     std::vector<TCfgRecord> records;
-    for (std::size_t i = 0; i < array.size(); ++i) {
-        const std::string record = "record " + std::to_string(i);
-        if (!array[i].is_object())
-            throw std::invalid_argument(record + " must be a JSON object");
-        TCfgRecord built;
-        for (const auto& [key, value] : array[i].items()) {
-            const CfgFieldSpec* spec = SpecOfKey(key);
-            if (spec == nullptr)
-                throw std::invalid_argument(record + " has an unknown key \"" + key + "\"");
-            SetField(built, *spec, value, record + " key \"" + key + "\"");
-        }
-        records.push_back(built);
-    }
+    for (std::size_t i = 0; i < array.size(); ++i)
+        records.push_back(RecordFromJson(array[i], RecordName(i)));
     return records;
 }

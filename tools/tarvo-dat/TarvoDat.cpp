@@ -2,36 +2,94 @@
 //   tarvo-dat dump FILE
 //   tarvo-dat build JSONFILE FILE
 #include "DatJson.h"
-#include "store/DatFile.h"
 #include "store/ReplaceFile.h"
 
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
-constexpr const char* kUsage = "usage: tarvo-dat dump FILE\n       tarvo-dat build JSONFILE FILE\n";
+constexpr const char* kUsage =
+    "usage: tarvo-dat dump FILE\n"
+    "       tarvo-dat build JSONFILE FILE\n"
+    "dump prints the records of a configuration data file as a JSON array, one object a record;\n"
+    "build writes the data file that such an array describes. A text that is not valid UTF-8 is\n"
+    "shown as {\"bytes\": \"HEX\"}, its bytes in hexadecimal; a flag byte other than 0 and 1 as its\n"
+    "number. The bytes after a text and the pad bytes are not shown: build writes them as zeros.\n";
+
+constexpr std::size_t kMaxDatBytes = kMaxRecords * TCfgRecord::kSize;
+// A record takes about 1.5 kB of JSON; anything much larger than kMaxRecords of them is no data file.
+constexpr std::size_t kMaxJsonBytes = std::size_t(1) << 20;
+
+std::runtime_error Refusal(const std::string& path, const std::string& reason) {
+    return std::runtime_error(path + ": " + reason);
+}
+
+// The whole file, read only when it is a regular file of at most limit bytes, so that a wrong input
+// (a device, a pipe, a file many times the size of any data file) is answered without filling the memory.
+std::string ReadInput(const std::string& path, std::size_t limit, const std::string& whatFits) {
+    std::error_code error;
+    const auto status = std::filesystem::status(path, error);
+    if (status.type() == std::filesystem::file_type::not_found)
+        throw Refusal(path, "no such file");
+    if (error)
+        throw Refusal(path, error.message());
+    if (!std::filesystem::is_regular_file(status))
+        throw Refusal(path, "not a regular file");
+    errno = 0;
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        throw Refusal(path, std::string("cannot be opened: ") + std::strerror(errno));
+    std::string bytes(limit + 1, '\0');
+    in.read(bytes.data(), std::streamsize(bytes.size()));
+    if (in.bad())
+        throw Refusal(path, std::string("cannot be read: ") + std::strerror(errno));
+    bytes.resize(std::size_t(in.gcount()));
+    if (bytes.size() > limit)
+        throw Refusal(path, "larger than " + std::to_string(limit) + " bytes, more than " + whatFits);
+    return bytes;
+}
+
+std::vector<TCfgRecord> RecordsOfDat(const std::string& path, const std::string& bytes) {
+    const std::size_t whole = bytes.size() / TCfgRecord::kSize;
+    if (bytes.size() % TCfgRecord::kSize != 0)
+        throw Refusal(path, "the file is damaged: record " + std::to_string(whole) + " holds only " +
+                                std::to_string(bytes.size() % TCfgRecord::kSize) + " of its " +
+                                std::to_string(TCfgRecord::kSize) + " bytes");
+    std::vector<TCfgRecord> records;
+    for (std::size_t i = 0; i < whole; ++i) {
+        TCfgRecord::Bytes raw;
+        bytes.copy(reinterpret_cast<char*>(raw.data()), raw.size(), i * TCfgRecord::kSize);
+        records.emplace_back(raw);
+    }
+    return records;
+}
 
 int Dump(const std::string& path) {
-    const auto records = store::ReadRecords(path);
-    if (!records) {
-        std::cerr << "tarvo-dat: " << path << ": no such file\n";
-        return 1;
-    }
-    std::cout << RecordsToJson(*records).dump(2) << '\n';
+    const std::string bytes =
+        ReadInput(path, kMaxDatBytes, "a data file of " + std::to_string(kMaxRecords) + " records");
+    std::cout << RecordsToJson(RecordsOfDat(path, bytes)).dump(2) << '\n' << std::flush;
+    if (!std::cout)
+        throw std::runtime_error("writing the JSON to the standard output failed");
     return 0;
 }
 
 int Build(const std::string& jsonPath, const std::string& path) {
-    std::ifstream in(jsonPath);
-    if (!in) {
-        std::cerr << "tarvo-dat: cannot read " << jsonPath << '\n';
-        return 1;
+    const std::string json = ReadInput(jsonPath, kMaxJsonBytes, "the JSON of any data file");
+    std::vector<TCfgRecord> records;
+    try {
+        records = RecordsFromJson(json);
+    } catch (const std::invalid_argument& error) {
+        throw Refusal(jsonPath, error.what());
     }
-    const auto json = nlohmann::ordered_json::parse(in);
     std::string bytes;
-    for (const auto& record : RecordsFromJson(json))
+    for (const auto& record : records)
         bytes.append(record.RawBytes().begin(), record.RawBytes().end());
     store::ReplaceFile(path, bytes);
     return 0;
