@@ -1,11 +1,15 @@
-// Writes PNG pictures of the start window and of the settings window on each of its tabs.
+// Writes PNG pictures of the start window, of the settings window on each of its tabs and in the
+// pass-through view, and of the help viewer on the 3Dfx topic. Run from the source folder, which holds
+// the help file under resources/.
+#include "toolkit/Application.h"
+#include "toolkit/HelpViewer.h"
 #include "windows/Start.h"
 #include "windows/main.h"
-#include "toolkit/Application.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
+#include <QTextBrowser>
 #include <QThread>
 #include <QWidget>
 #include <iostream>
@@ -19,12 +23,16 @@ void Settle() {
     }
 }
 
-bool Save(tk::Form& form, const QString& path) {
-    form.Show();
+bool SaveWidget(QWidget& widget, const QString& path) {
     Settle();
-    const bool saved = form.Client()->grab().save(path);
+    const bool saved = widget.grab().save(path);
     std::cout << (saved ? "wrote " : "failed to write ") << path.toStdString() << '\n';
     return saved;
+}
+
+bool Save(tk::Form& form, const QString& path) {
+    form.Show();
+    return SaveWidget(*form.Client(), path);
 }
 
 } // namespace
@@ -53,5 +61,14 @@ int main(int argc, char** argv) {
         formMain.PageControl1->SetActivePage(*tab);
         ok = Save(formMain, folder + "/settings-" + name + ".png") && ok;
     }
+    formMain.cmbConfig->SetItems(dlgStart.cmbLaunchConfig->Items());
+    formMain.cmbConfig->SetItemIndex(4);
+    formMain.PageControl1->SetActivePage(*formMain.tsSetup);
+    formMain.ApplyPassThroughView();
+    ok = Save(formMain, folder + "/settings-pass-through.png") && ok;
+    formMain.Hide();
+    tk::HelpViewer help;
+    help.Open(QDir::current().filePath("resources/Tarvo.hlp").toStdString(), {22, ""});
+    ok = SaveWidget(help.Browser(), folder + "/help-22.png") && ok;
     return ok ? 0 : 1;
 }

@@ -1,6 +1,7 @@
 #include "toolkit/ComboBox.h"
 
 #include "toolkit/Application.h"
+#include "toolkit/KeyRouting.h"
 #include "toolkit/PopupMenu.h"
 
 #include <QAbstractItemView>
@@ -50,6 +51,7 @@ ComboBox::ComboBox(Form& owner, std::string name, QWidget* parent)
         if (popup_ != nullptr)
             popup_->Popup(combo_->mapToGlobal(at));
     });
+    RouteEntryKeys(*this);
 }
 
 void ComboBox::SetItems(const std::vector<std::string>& items) {

@@ -43,6 +43,8 @@ public:
 
     Handler OnChange;
     Handler OnDropDown;
+    // A character typed into the list while it is editable, Enter as '\r' (see KeyRouting.h).
+    std::function<void(char key)> OnKeyPress;
 
 private:
     void ConnectEditor();

@@ -141,14 +141,16 @@ int Form::TextWidth(const std::string& text) const {
 }
 
 void Form::ShowContextHelp() {
-    QWidget* focus = widget_->focusWidget();
-    for (Control* control = Control::Of(focus); control != nullptr;
+    int context = helpContext_;
+    for (Control* control = Control::Of(widget_->focusWidget()); control != nullptr;
          control = Control::Of(control->Widget()->parentWidget())) {
         if (control->HelpContext() != 0) {
-            Application::Instance().OpenHelp({control->HelpContext(), {}});
-            return;
+            context = control->HelpContext();
+            break;
         }
     }
+    if (context != 0)
+        Application::Instance().OpenHelp({context, {}});
 }
 
 bool Form::PressKey(int key) {

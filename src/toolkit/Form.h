@@ -68,11 +68,12 @@ public:
     // Width of a text drawn in the window's own font.
     int TextWidth(const std::string& text) const;
 
-    // Enter clicks the default button and Esc the cancel button.
+    // Enter clicks the default button and Esc the cancel button, except in a name entry (KeyRouting.h).
     void SetDefaultButton(Button& button) { defaultButton_ = &button; }
     void SetCancelButton(Button& button) { cancelButton_ = &button; }
 
-    // F1: the help context of the focused control or of the nearest enclosing control that has one.
+    // F1: the help context of the focused control, of the nearest enclosing control that has one, or
+    // else of the window itself; none opens nothing.
     void ShowContextHelp();
 
     Handler OnActivate;

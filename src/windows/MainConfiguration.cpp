@@ -12,7 +12,7 @@ void TformMain::LoadDat() {
     if (!record)
         return;
     shared.CfgRec = *record;
-    if (shared.CfgRec.Integer(CfgField::Index) == 4)
+    if (shared.CfgRec.Integer(CfgField::Index) == kPassThroughConfig)
         return;
     ShowRecord(shared.CfgRec);
     SetFVars();

@@ -6,6 +6,11 @@
 #include <string>
 #include <vector>
 
+// The configuration at this position runs the game's plain command line; the ones from kFirstUserConfig on
+// are the user's own, which can be deleted.
+inline constexpr int kPassThroughConfig = 4;
+inline constexpr int kFirstUserConfig = 5;
+
 // The values both windows share for the whole run. The program entry creates one and hands it to both.
 struct SharedValues {
     std::string AppDir;     // program directory, ending in the separator once set

@@ -2,16 +2,12 @@
 #include "windows/Start.h"
 #include "windows/main.h"
 
-namespace {
-constexpr int kFirstUserConfiguration = 5;
-} // namespace
-
 void TdlgStart::btnToolsClick() {
     TformMain& f = *formMain;
     f.PageControl1->SetActivePage(*f.tsSetup);
     f.cmbConfig->SetItemIndex(cmbLaunchConfig->ItemIndex());
     f.LoadDat();
-    f.btnDelCfg->SetEnabled(f.cmbConfig->ItemIndex() >= kFirstUserConfiguration);
+    f.btnDelCfg->SetEnabled(f.cmbConfig->ItemIndex() >= kFirstUserConfig);
     f.cmbGame->SetItemIndex(cmbLaunchGame->ItemIndex());
     f.LoadGameInfo();
     const int i = cmbLaunchMod->ItemIndex();
@@ -19,7 +15,7 @@ void TdlgStart::btnToolsClick() {
         f.cmbMod->SetItemIndex(i);
         f.edtCmd->SetText(f.ModCommand(i));
     }
-    f.ApplyPassThroughView(f.cmbConfig->ItemIndex());
+    f.ApplyPassThroughView();
     f.Show();
     Hide();
     f.cmbGame->SetFocus();

@@ -7,8 +7,6 @@
 #include "windows/main.h"
 
 namespace {
-constexpr int kPassThroughConfiguration = 4;
-
 void Refuse(const std::string& message) {
     tk::Application::Instance().ShowErrorMessage(message);
 }
@@ -25,7 +23,7 @@ void TdlgStart::rbtnLaunchClick() {
     shared.LaunchLine = shared.GameDir + f.edtCmd->Text();
     if (shared.LaunchLine.empty())
         return Refuse("Game not found!\rClick on tools and check your dir/commandline.");
-    if (cmbLaunchConfig->ItemIndex() != kPassThroughConfiguration) {
+    if (cmbLaunchConfig->ItemIndex() != kPassThroughConfig) {
         f.SetEnvVars();
         f.SetCmd();
         shared.LaunchLine += " +exec " + ScriptName(cmbLaunchGame->ItemIndex());

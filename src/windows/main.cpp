@@ -1,7 +1,9 @@
 #include "windows/main.h"
 
+#include "platform/BrowseFolder.h"
 #include "toolkit/Application.h"
 #include "windows/Layouts.h"
+#include "windows/MainDefaults.h"
 #include "windows/Start.h"
 
 namespace {
@@ -17,12 +19,19 @@ TformMain::TformMain(SharedValues& shared, TdlgStart& dlgStart)
     tk::BuildLayout(*this, MainLayout());
     BindControls();
     dlgQdir.filter = "Executable files|*.exe|All files|*.*";
-    dlgQdir.initialDir = "c:\\";
+    dlgQdir.initialDir = platform::FirstBrowseFolder();
     WireHandlers();
     tk::Application::Instance().RunHandler([this] { FormCreate(); });
 }
 
 void TformMain::WireHandlers() {
+    OnClose = [this] { FormClose(); };
+    btnOK->OnClick = [this] { btnOKClick(); };
+    CancelBtn->OnClick = [this] { CancelBtnClick(); };
+    btnDefault->OnClick = [this] { btnDefaultClick(); };
+    HelpBtn->OnClick = [this] { HelpBtnClick(); };
+    PageControl1->OnChange = [this] { PageControl1Change(); };
+    cmbRes->OnChange = [this] { cmbResChange(); };
     chbGamma->OnClick = [this] { chbGammaClick(); };
     chbWater->OnClick = [this] { chbWaterClick(); };
     chbMirrors->OnClick = [this] { chbMirrorsClick(); };
@@ -43,6 +52,75 @@ void TformMain::FormCreate() {
     shared.AddingGame = false;
     shared.AddingMod = false;
     InitGameMod();
+}
+
+void TformMain::btnOKClick() {
+    btnOK->SetFocus(); // an open name entry ends through its exit handler before anything is saved
+    shared.AddingConfig = false;
+    SaveDat();
+    SaveFileInfo();
+    dlgStart.cmbLaunchConfig->Assign(*cmbConfig);
+    dlgStart.cmbLaunchGame->Assign(*cmbGame);
+    dlgStart.cmbLaunchMod->Assign(*cmbMod);
+    dlgStart.SetActive();
+    ReturnToStart();
+}
+
+// Undoes nothing: what the exit handlers stored stays stored, and the start window's lists stay as
+// they were.
+void TformMain::CancelBtnClick() {
+    ReturnToStart();
+}
+
+// The close box only hides the window; it lives until the program ends.
+void TformMain::FormClose() {
+    ReturnToStart();
+}
+
+void TformMain::ReturnToStart() {
+    Hide();
+    dlgStart.Show();
+}
+
+void TformMain::HelpBtnClick() {
+    tk::Application::Instance().OpenHelp({0, "HelpContents1"});
+}
+
+// Default applies to the options of the OpenGL and 3Dfx tabs only.
+void TformMain::PageControl1Change() {
+    const tk::TabSheet* page = PageControl1->ActivePage();
+    btnDefault->SetEnabled(page == tsOpenGL || page == ts3Dfx);
+}
+
+// Only the built-in configurations 0 to 3 have default values. Nothing is saved here.
+void TformMain::btnDefaultClick() {
+    const int p = cmbConfig->ItemIndex();
+    if (p < 0 || p >= int(kDefaults.size()))
+        return;
+    for (std::size_t column = 0; column < kDefaultControls.size(); ++column)
+        SetOptionValue(kDefaultControls[column], kDefaults[std::size_t(p)][column]);
+}
+
+// An edit takes the value as decimal text, a list as its position, a check box as its state.
+void TformMain::SetOptionValue(const std::string& control, std::int32_t value) {
+    if (auto* edit = dynamic_cast<tk::Edit*>(Find(control)))
+        edit->SetText(std::to_string(value));
+    else if (auto* list = dynamic_cast<tk::ComboBox*>(Find(control)))
+        list->SetItemIndex(value);
+    else
+        Get<tk::CheckBox>(control).SetChecked(value != 0);
+}
+
+void TformMain::cmbResChange() {
+    btnDummy->SetFocus();
+}
+
+void TformMain::ApplyPassThroughView() {
+    const bool options = cmbConfig->ItemIndex() != kPassThroughConfig;
+    Screenbox->SetVisible(options);
+    SystemBox->SetVisible(options);
+    for (tk::TabSheet* tab : {tsQuake, tsOpenGL, ts3Dfx})
+        PageControl1->SetTabVisible(*tab, options);
 }
 
 void TformMain::chbGammaClick() {

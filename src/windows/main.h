@@ -13,6 +13,7 @@
 #include "toolkit/PopupMenu.h"
 #include "windows/Shared.h"
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -26,6 +27,17 @@ public:
     TformMain(SharedValues& shared, TdlgStart& dlgStart);
 
     void FormCreate();
+    void btnOKClick();
+    void CancelBtnClick();
+    void FormClose();
+    void HelpBtnClick();
+    void PageControl1Change();
+    void btnDefaultClick();
+    void cmbResChange();
+    // The pass-through view rule: exactly while configuration 4 is selected the Screen and System
+    // groups and the Quake, OpenGL and 3Dfx tabs are hidden; otherwise all five are shown.
+    void ApplyPassThroughView();
+
     void LoadDat();
     void SaveDat();
     void SetFVars();
@@ -39,7 +51,6 @@ public:
 
     // Entry i of ModCmds; empty where the list has none.
     std::string ModCommand(int i) const;
-    void ApplyPassThroughView(int position);
 
     void SetCmd();
     void SetEnvVars();
@@ -136,6 +147,8 @@ public:
 private:
     void BindControls();
     void WireHandlers();
+    void ReturnToStart();
+    void SetOptionValue(const std::string& control, std::int32_t value);
     void ShowRecord(const TCfgRecord& record);
     void FillRecord(TCfgRecord& record) const;
     std::string CataloguePath() const;

@@ -1,30 +1,15 @@
 #include "support/UserInput.h"
 
-#include "toolkit/Buttons.h"
-#include "toolkit/ComboBox.h"
-#include "toolkit/Form.h"
-
-#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
-#include <QTest>
-#include <QWidget>
 #include <gtest/gtest.h>
 
-void ShowAndActivate(tk::Form& form) {
-    form.Show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.Client()));
-}
-
-void ClickButton(tk::Button& button) {
-    QWidget* widget = button.PushButton();
-    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
-}
+namespace user {
 
 void ChooseEntry(tk::ComboBox& list, int index) {
     QComboBox* combo = list.Combo();
-    QTest::mouseClick(combo, Qt::LeftButton, {}, combo->rect().center());
+    Click(list);
     QAbstractItemView* view = combo->view();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(view->window()));
     // A list that just opened ignores a release for a double-click's time, so that the click that opened
@@ -34,3 +19,5 @@ void ChooseEntry(tk::ComboBox& list, int index) {
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, entry.center());
     QTRY_VERIFY(!view->isVisible());
 }
+
+} // namespace user

@@ -1,13 +1,55 @@
 #pragma once
 
-namespace tk {
-class Button;
-class ComboBox;
-class Form;
-} // namespace tk
+#include "toolkit/ComboBox.h"
+#include "toolkit/Control.h"
+#include "toolkit/Form.h"
+#include "toolkit/PageControl.h"
 
-// What a person does with the mouse on a shown window.
-void ShowAndActivate(tk::Form& form);
-void ClickButton(tk::Button& button);
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QWidget>
+#include <QWindow>
+#include <string>
+
+// A person at a shown window: mouse clicks and key presses reach it through the window system, as the
+// user's own do, so Qt's focus handling and the event filters all take part.
+namespace user {
+
+inline QWindow* WindowOf(const QWidget& widget) {
+    return widget.window()->windowHandle();
+}
+
+inline void ClickAt(const QWidget& widget, const QPoint& at) {
+    QTest::mouseClick(WindowOf(widget), Qt::LeftButton, {}, widget.mapTo(widget.window(), at));
+}
+
+inline void Click(const tk::Control& control) {
+    ClickAt(*control.Widget(), control.Widget()->rect().center());
+}
+
+inline void ClickTab(const tk::PageControl& pages, const tk::TabSheet& page) {
+    const QTabBar& bar = *pages.Tabs()->tabBar();
+    ClickAt(bar, bar.tabRect(pages.Tabs()->indexOf(page.Widget())).center());
+}
+
+// A key pressed while the window is active: it goes to the focused widget.
+inline void Press(const tk::Form& form, Qt::Key key) {
+    QTest::keyClick(form.Client()->windowHandle(), key);
+}
+
+inline void Type(const tk::Form& form, const std::string& text) {
+    for (const char c : text)
+        QTest::keyClick(form.Client()->windowHandle(), c);
+}
+
+// Shows the window and waits until it is the active one, as a person sees it.
+inline bool ShowActive(tk::Form& form) {
+    form.Show();
+    return QTest::qWaitForWindowActive(form.Client());
+}
+
 // Opens the list's drop-down with a click and clicks the entry at index in it.
 void ChooseEntry(tk::ComboBox& list, int index);
+
+} // namespace user

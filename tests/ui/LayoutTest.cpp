@@ -230,7 +230,6 @@ TEST(Layout, SettingsWindowHasEveryControl) {
     EXPECT_EQ(formMain.NewModMenu->Caption(), "Add");
     EXPECT_EQ(formMain.DelModMenu->Caption(), "Remove");
     EXPECT_EQ(formMain.dlgQdir.filter, "Executable files|*.exe|All files|*.*");
-    EXPECT_EQ(formMain.dlgQdir.initialDir, "c:\\");
 }
 
 TEST(Layout, SettingsWindowInitialStates) {

@@ -103,7 +103,7 @@ public:
         program.Start();
         s = program.dlgStart.get();
         f = program.formMain;
-        ShowAndActivate(*s);
+        ASSERT_TRUE(user::ShowActive(*s));
     }
 
     std::vector<TCfgRecord> Records() { return *store::ReadRecords(program.dir.File("Tarvo.dat")); }
@@ -158,9 +158,9 @@ TEST_F(StartWindow, ALaunchStartsTheChosenGameWithTheOptionsAndTheGlideVariables
         SCOPED_TRACE(c.folder);
         Site site;
         site.StartShown();
-        ChooseEntry(*site.s->cmbLaunchGame, c.game);
-        ChooseEntry(*site.s->cmbLaunchMod, c.mod);
-        ClickButton(*site.s->rbtnLaunch);
+        user::ChooseEntry(*site.s->cmbLaunchGame, c.game);
+        user::ChooseEntry(*site.s->cmbLaunchMod, c.mod);
+        user::Click(*site.s->rbtnLaunch);
         const FakeGameRecord started = site.Started();
         EXPECT_THAT(started.arguments, ElementsAreArray(c.arguments));
         EXPECT_EQ(started.cwd + "/", site.root + c.folder + "/");
@@ -177,8 +177,8 @@ TEST_F(StartWindow, ALaunchStartsTheChosenGameWithTheOptionsAndTheGlideVariables
 
 TEST_F(StartWindow, ThePassThroughConfigurationStartsThePlainCommandLine) {
     StartShown();
-    ChooseEntry(*s->cmbLaunchConfig, 4);
-    ClickButton(*s->rbtnLaunch);
+    user::ChooseEntry(*s->cmbLaunchConfig, 4);
+    user::Click(*s->rbtnLaunch);
     const FakeGameRecord started = Started();
     EXPECT_THAT(started.arguments, ElementsAre("-quake"));
     EXPECT_THAT(started.environment, IsEmpty());
@@ -192,7 +192,7 @@ TEST_F(StartWindow, RefusalsShowTheirMessageAndStartNothing) {
         Site site;
         std::filesystem::remove(site.program.dir.File("Tarvo.dat"));
         site.StartShown();
-        ClickButton(*site.s->rbtnLaunch);
+        user::Click(*site.s->rbtnLaunch);
         EXPECT_THAT(site.program.dialogs.shown,
                     ElementsAre(ScriptedDialogs::Shown{"error", "Error", "Select/create a config first!"}));
         EXPECT_FALSE(std::filesystem::exists(site.program.dir.File("Tarvo.dat"))) << "nothing saved";
@@ -205,7 +205,7 @@ TEST_F(StartWindow, RefusalsShowTheirMessageAndStartNothing) {
         site.f->edtWdir->SetText("");
         site.f->edtCmd->SetText("");
         site.f->chbShadows->SetChecked(true);
-        ClickButton(*site.s->rbtnLaunch);
+        user::Click(*site.s->rbtnLaunch);
         EXPECT_THAT(
             site.program.dialogs.shown,
             ElementsAre(ScriptedDialogs::Shown{
@@ -219,7 +219,7 @@ TEST_F(StartWindow, RefusalsShowTheirMessageAndStartNothing) {
         const std::string before = ReadBytes(site.program.dir.File("Tarvo.dat"));
         site.f->edtQSpyapp->SetText(site.root + "qspy/missing");
         site.f->chbShadows->SetChecked(true);
-        ClickButton(*site.s->rbtnQSpy);
+        user::Click(*site.s->rbtnQSpy);
         EXPECT_THAT(site.program.dialogs.shown,
                     ElementsAre(ScriptedDialogs::Shown{
                         "error", "Error",
@@ -231,8 +231,8 @@ TEST_F(StartWindow, RefusalsShowTheirMessageAndStartNothing) {
 TEST_F(StartWindow, ACommandWithoutDirectoryStartsAloneInTheProgramFolder) {
     WriteCatalogue("3", "0", std::string(TARVO_FAKE_GAME) + " -alone");
     StartShown();
-    ChooseEntry(*s->cmbLaunchConfig, 4);
-    ClickButton(*s->rbtnLaunch);
+    user::ChooseEntry(*s->cmbLaunchConfig, 4);
+    user::Click(*s->rbtnLaunch);
     const FakeGameRecord started = Started();
     EXPECT_THAT(started.arguments, ElementsAre("-alone"));
     EXPECT_EQ(started.cwd + "/", root);
@@ -242,7 +242,7 @@ TEST_F(StartWindow, ChoosingAConfigurationMarksItLoadsItAndReloadsTheModificatio
     WriteCatalogue("2", "1");
     StartShown();
     EXPECT_EQ(f->cmbMod->ItemIndex(), 1);
-    ChooseEntry(*s->cmbLaunchConfig, 0);
+    user::ChooseEntry(*s->cmbLaunchConfig, 0);
     EXPECT_EQ(ActiveRecord(), 0) << "the mark moved at once";
     EXPECT_EQ(f->cmbConfig->ItemIndex(), 0);
     EXPECT_EQ(f->cmbRes->ItemIndex(), 0);
@@ -252,7 +252,7 @@ TEST_F(StartWindow, ChoosingAConfigurationMarksItLoadsItAndReloadsTheModificatio
     EXPECT_EQ(s->cmbLaunchMod->Count(), 2);
     EXPECT_EQ(s->ActiveControl(), s->btnDummy);
     EXPECT_EQ(store::ReadTextFile(program.dir.File("Tarvo.ini"))->at(1), "0") << "the catalogue was saved";
-    ClickButton(*s->rbtnLaunch);
+    user::Click(*s->rbtnLaunch);
     EXPECT_THAT(Started().arguments,
                 ElementsAre("-hexen", "-width", "1024", "-height", "768", "+exec", "Tarvo.cfg"));
 }
@@ -264,10 +264,10 @@ TEST_F(StartWindow, TheToolsButtonOpensTheSettingsWindowOnTheStartWindowsChoices
         site.StartShown();
         TformMain& settings = *site.f;
         settings.PageControl1->SetActivePage(*settings.ts3Dfx);
-        ChooseEntry(*site.s->cmbLaunchConfig, config);
-        ChooseEntry(*site.s->cmbLaunchGame, 2);
-        ChooseEntry(*site.s->cmbLaunchMod, 1);
-        ClickButton(*site.s->btnTools);
+        user::ChooseEntry(*site.s->cmbLaunchConfig, config);
+        user::ChooseEntry(*site.s->cmbLaunchGame, 2);
+        user::ChooseEntry(*site.s->cmbLaunchMod, 1);
+        user::Click(*site.s->btnTools);
         EXPECT_TRUE(settings.Visible());
         EXPECT_FALSE(site.s->Visible());
         EXPECT_EQ(settings.PageControl1->ActivePage(), settings.tsSetup);
@@ -300,7 +300,7 @@ TEST_F(StartWindow, CenterCombosWidensInPairsOnceAndKeepsTheSelection) {
     EXPECT_GE(s->TextWidth(s->cmbLaunchMod->Item(0)), 105);
     EXPECT_EQ(s->cmbLaunchMod->ItemIndex(), 1);
     s->Hide();
-    ShowAndActivate(*s);
+    ASSERT_TRUE(user::ShowActive(*s));
     EXPECT_EQ(s->cmbLaunchGame->Items(), once) << "a second activation changes nothing";
     EXPECT_EQ(s->cmbLaunchGame->ItemIndex(), 1);
     EXPECT_EQ(s->ActiveControl(), s->btnDummy);
@@ -313,7 +313,7 @@ TEST_F(StartWindow, TheCloseButtonSavesOnlyWithAConfigurationAndAGame) {
         if (!game)
             site.program.shared.GameCmd.clear();
         site.f->chbShadows->SetChecked(true);
-        ClickButton(*site.s->sbtnClose);
+        user::Click(*site.s->sbtnClose);
         EXPECT_EQ(site.Records()[5].Flag(CfgField::Shadows), game);
         EXPECT_EQ(std::filesystem::exists(site.root + "quake/Tarvo.bat"), game);
         EXPECT_EQ(site.s->formMain, nullptr);
@@ -327,7 +327,7 @@ TEST_F(StartWindow, QuakeSpyStartsInItsFolderAndTheLauncherStaysOpen) {
         Site site;
         site.StartShown();
         site.f->edtQSpyapp->SetText(path == "Qspy.exe" ? path : site.root + path);
-        ClickButton(*site.s->rbtnQSpy);
+        user::Click(*site.s->rbtnQSpy);
         const FakeGameRecord started = site.Started();
         EXPECT_EQ(started.cwd + "/", site.root + folder);
         EXPECT_TRUE(site.s->Visible());
@@ -340,15 +340,15 @@ TEST_F(StartWindow, QuakeSpyStartsInItsFolderAndTheLauncherStaysOpen) {
 TEST_F(StartWindow, AFailedLaunchLeavesBothWindowsUsable) {
     StartShown();
     f->edtCmd->SetText("missing-game -x");
-    ClickButton(*s->rbtnLaunch);
+    user::Click(*s->rbtnLaunch);
     ASSERT_EQ(program.dialogs.shown.size(), 1u);
     EXPECT_EQ(program.dialogs.shown[0].text,
               "Failed to execute. Click on the tools icon and verify the working dir and command line.");
     EXPECT_EQ(s->formMain, f);
     EXPECT_TRUE(s->Visible());
     EXPECT_TRUE(QTest::qWaitForWindowActive(s->Client()));
-    ChooseEntry(*s->cmbLaunchMod, 0);
-    ClickButton(*s->rbtnLaunch);
+    user::ChooseEntry(*s->cmbLaunchMod, 0);
+    user::Click(*s->rbtnLaunch);
     EXPECT_THAT(Started().arguments, Contains("-quake"));
 }
 

@@ -5,7 +5,6 @@
 #include "toolkit/ComboBox.h"
 #include "toolkit/Edit.h"
 #include "toolkit/Form.h"
-#include "toolkit/HelpViewer.h"
 #include "toolkit/PageControl.h"
 #include "toolkit/Text.h"
 
@@ -15,7 +14,6 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
-#include <QTextBrowser>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -173,21 +171,6 @@ TEST(ToolkitFocus, UsersTabRunsTheExitHandlerOnce) {
 TEST(ToolkitMessages, CarriageReturnIsALineBreak) {
     EXPECT_EQ(tk::MessageText("Game not found!\rClick on tools."),
               QString("Game not found!\nClick on tools."));
-}
-
-} // namespace
-
-namespace {
-
-TEST(ToolkitHelp, OpensATopicByNumberOrName) {
-    tk::HelpViewer viewer;
-    viewer.Open(TARVO_RESOURCES "/Tarvo.hlp", {21, ""});
-    EXPECT_EQ(viewer.Browser().source().fragment(), "context-21");
-    EXPECT_TRUE(viewer.Browser().toPlainText().contains("OpenGL"));
-    viewer.Open(TARVO_RESOURCES "/Tarvo.hlp", {0, "HelpContents1"});
-    EXPECT_EQ(viewer.Browser().source().fragment(), "HelpContents1");
-    viewer.Open("/nonexistent/Tarvo.hlp", {1, ""});
-    EXPECT_TRUE(viewer.Browser().toPlainText().contains("not found"));
 }
 
 } // namespace

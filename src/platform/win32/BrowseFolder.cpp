@@ -1,0 +1,9 @@
+#include "platform/BrowseFolder.h"
+
+namespace platform {
+
+std::string FirstBrowseFolder() {
+    return "c:\\";
+}
+
+} // namespace platform

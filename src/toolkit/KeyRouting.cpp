@@ -1,0 +1,85 @@
+#include "toolkit/KeyRouting.h"
+
+#include "toolkit/Application.h"
+#include "toolkit/ComboBox.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+
+namespace tk {
+namespace {
+
+bool TakesTabFocus(const QWidget& widget, const QWidget& window) {
+    return (widget.focusPolicy() & Qt::TabFocus) && widget.isEnabled() && widget.isVisibleTo(&window);
+}
+
+void LeaveEntry(ComboBox& list) {
+    if (Control* next = NextTabStop(list))
+        next->SetFocus();
+}
+
+// A plain character typed, as the key-press handler takes it; 0 for keys that type none.
+char TypedCharacter(const QKeyEvent& key) {
+    const QString text = key.text();
+    if (text.size() != 1 || text[0].unicode() < 0x20 || text[0].unicode() > 0x7e)
+        return 0;
+    return char(text[0].unicode());
+}
+
+class EntryKeys : public QObject {
+public:
+    explicit EntryKeys(ComboBox& list) : QObject(list.Combo()), list_(list) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress || !list_.Editable())
+            return false;
+        const auto& key = *static_cast<QKeyEvent*>(event);
+        if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) {
+            Application::Instance().RunHandler([this] { Enter(); });
+            return true;
+        }
+        if (key.key() == Qt::Key_Escape) {
+            Application::Instance().RunHandler([this] { Abandon(); });
+            return true;
+        }
+        if (const char typed = TypedCharacter(key); typed != 0 && list_.OnKeyPress)
+            Application::Instance().RunHandler([this, typed] { list_.OnKeyPress(typed); });
+        return false;
+    }
+
+private:
+    void Enter() {
+        if (list_.OnKeyPress)
+            list_.OnKeyPress('\r');
+        else
+            LeaveEntry(list_);
+    }
+
+    void Abandon() {
+        list_.SetText("");
+        LeaveEntry(list_);
+    }
+
+    ComboBox& list_;
+};
+
+} // namespace
+
+Control* NextTabStop(const Control& from) {
+    QWidget* start = from.Widget();
+    const QWidget& window = *start->window();
+    for (QWidget* widget = start->nextInFocusChain(); widget != start; widget = widget->nextInFocusChain()) {
+        Control* control = Control::Of(widget);
+        if (control != nullptr && control != &from && control->Widget() == widget &&
+            TakesTabFocus(*widget, window))
+            return control;
+    }
+    return nullptr;
+}
+
+void RouteEntryKeys(ComboBox& list) {
+    list.Combo()->installEventFilter(new EntryKeys(list));
+}
+
+} // namespace tk

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "support/Program.h"
+#include "support/UserInput.h"
+
+// The user opens the settings window with the start window's tools button.
+inline bool OpenSettings(Program& program) {
+    if (!user::ShowActive(*program.dlgStart))
+        return false;
+    user::Click(*program.dlgStart->btnTools);
+    return QTest::qWaitForWindowActive(program.formMain->Client());
+}

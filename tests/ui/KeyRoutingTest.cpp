@@ -1,0 +1,220 @@
+#include "store/DatFile.h"
+#include "support/OpenSettings.h"
+#include "support/ScriptedDialogs.h"
+#include "toolkit/Buttons.h"
+#include "toolkit/CheckBox.h"
+#include "toolkit/ComboBox.h"
+#include "toolkit/Edit.h"
+#include "toolkit/Form.h"
+
+#include <QApplication>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+using ::testing::ElementsAre;
+
+namespace {
+
+// A shown window with a name entry between other controls, in tab order: an edit, the list, a hidden
+// and a disabled edit, another edit, a pick-only list, a check box and the two buttons.
+class KeyRouting : public ::testing::Test {
+protected:
+    KeyRouting() : form("keyForm", tk::BorderStyle::Single) {
+        QWidget* client = form.Client();
+        first = &form.Create<tk::Edit>("edtFirst", client);
+        entry = &form.Create<tk::ComboBox>("cmbEntry", client);
+        auto& hidden = form.Create<tk::Edit>("edtHidden", client);
+        auto& disabled = form.Create<tk::Edit>("edtDisabled", client);
+        after = &form.Create<tk::Edit>("edtAfter", client);
+        pick = &form.Create<tk::ComboBox>("cmbPick", client);
+        box = &form.Create<tk::CheckBox>("chbBox", client);
+        auto& ok = form.Create<tk::Button>("btnOK", client);
+        auto& cancel = form.Create<tk::Button>("btnCancel", client);
+        int top = 0;
+        for (tk::Control* control : std::initializer_list<tk::Control*>{first, entry, &hidden, &disabled,
+                                                                        after, pick, box, &ok, &cancel})
+            control->SetBounds(0, top += 25, 100, 22);
+        hidden.SetVisible(false);
+        disabled.SetEnabled(false);
+        entry->SetItems({"alpha", "beta"});
+        entry->SetEditable(true);
+        entry->SetText("");
+        pick->SetItems({"one", "two"});
+        entry->OnExit = [this] { events.push_back("exit with \"" + entry->Text() + "\""); };
+        ok.OnClick = [this] { events.push_back("ok"); };
+        cancel.OnClick = [this] { events.push_back("cancel"); };
+        form.SetDefaultButton(ok);
+        form.SetCancelButton(cancel);
+        EXPECT_TRUE(user::ShowActive(form));
+    }
+
+    ScriptedDialogs dialogs;
+    tk::Form form;
+    tk::Edit* first;
+    tk::ComboBox* entry;
+    tk::Edit* after;
+    tk::ComboBox* pick;
+    tk::CheckBox* box;
+    std::vector<std::string> events;
+};
+
+TEST_F(KeyRouting, EnterInANameEntryGoesToTheListsKeyPressHandlerAndNotToOk) {
+    entry->OnKeyPress = [this](char key) {
+        events.push_back(key == '\r' ? "key Enter" : "key " + std::string(1, key));
+    };
+    entry->SetFocus();
+    user::Type(form, "ab");
+    user::Press(form, Qt::Key_Return);
+    EXPECT_THAT(events, ElementsAre("key a", "key b", "key Enter"));
+    EXPECT_EQ(entry->Text(), "ab") << "the characters reach the list";
+    EXPECT_TRUE(entry->Focused()) << "the handler decides where the focus goes";
+}
+
+TEST_F(KeyRouting, EnterWithoutKeyPressHandlerEndsTheEntryOnTheNextControlThatCanTakeTheFocus) {
+    entry->SetFocus();
+    user::Type(form, "new");
+    user::Press(form, Qt::Key_Enter);
+    EXPECT_THAT(events, ElementsAre("exit with \"new\""));
+    EXPECT_TRUE(after->Focused());
+    EXPECT_EQ(QApplication::focusWidget(), after->Widget());
+    user::Press(form, Qt::Key_Return);
+    EXPECT_THAT(events, ElementsAre("exit with \"new\"", "ok"));
+}
+
+TEST_F(KeyRouting, EscAbandonsTheEntryAsAnEmptyNameAndASecondEscCancels) {
+    entry->SetFocus();
+    user::Type(form, "new");
+    user::Press(form, Qt::Key_Escape);
+    EXPECT_THAT(events, ElementsAre("exit with \"\""));
+    EXPECT_TRUE(after->Focused());
+    user::Press(form, Qt::Key_Escape);
+    EXPECT_THAT(events, ElementsAre("exit with \"\"", "cancel"));
+}
+
+TEST_F(KeyRouting, EverywhereElseEnterPressesOkAndEscCancels) {
+    entry->SetEditable(false);
+    for (tk::Control* control : std::initializer_list<tk::Control*>{first, pick, box, entry}) {
+        control->SetFocus();
+        events.clear();
+        user::Press(form, Qt::Key_Return);
+        user::Press(form, Qt::Key_Escape);
+        EXPECT_THAT(events, ElementsAre("ok", "cancel")) << control->Name();
+    }
+    EXPECT_EQ(pick->ItemIndex(), -1) << "the keys chose nothing in the list";
+}
+
+// The settings window running with two configurations and the shipped catalogue, open.
+class SettingsKeys : public ::testing::Test {
+protected:
+    SettingsKeys() {
+        for (int i = 0; i < 2; ++i) {
+            TCfgRecord record;
+            record.SetInteger(CfgField::Index, i);
+            record.SetFlag(CfgField::Active, i == 1);
+            record.SetText(CfgField::Name, "Config " + std::to_string(i));
+            store::WriteRecord(program.dir.File("Tarvo.dat"), i, record);
+        }
+        WriteBytes(program.dir.File("Tarvo.ini"), ReadBytes(TARVO_RESOURCES "/Tarvo.ini"));
+        program.Start();
+        f = program.formMain;
+        EXPECT_TRUE(user::ShowActive(*program.dlgStart));
+        EXPECT_TRUE(OpenSettings(program));
+        dataBefore = DataFile();
+        catalogueBefore = Catalogue();
+    }
+
+    std::string DataFile() const { return ReadBytes(program.dir.File("Tarvo.dat")); }
+    std::string Catalogue() const { return ReadBytes(program.dir.File("Tarvo.ini")); }
+    bool NothingSaved() const { return DataFile() == dataBefore && Catalogue() == catalogueBefore; }
+
+    // A change that the next save writes, so that a save shows in the data file.
+    void ChangeAnOption() {
+        dataBefore = DataFile();
+        catalogueBefore = Catalogue();
+        f->chbWin->SetChecked(!f->chbWin->Checked());
+    }
+
+    // A name entry opened in a list, as the Add and New config handlers open one.
+    void OpenEntry(tk::ComboBox& list) {
+        list.SetEditable(true);
+        list.SetText("");
+        list.SetFocus();
+    }
+
+    Program program;
+    TformMain* f;
+    std::string dataBefore;
+    std::string catalogueBefore;
+};
+
+TEST_F(SettingsKeys, EnterInAGameNameEntryEndsItAndDoesNotPressOk) {
+    OpenEntry(*f->cmbGame);
+    user::Type(*f, "Doom");
+    user::Press(*f, Qt::Key_Return);
+    EXPECT_TRUE(f->Visible());
+    EXPECT_TRUE(NothingSaved());
+    EXPECT_TRUE(f->edtWdir->Focused()) << "the next field takes the focus";
+}
+
+TEST_F(SettingsKeys, EscInAConfigurationNameEntryAbandonsItThenCancels) {
+    std::string exitSaw = "<no exit>";
+    f->cmbConfig->OnExit = [&] { exitSaw = f->cmbConfig->Text(); };
+    OpenEntry(*f->cmbConfig);
+    user::Type(*f, "Banshee");
+    user::Press(*f, Qt::Key_Escape);
+    EXPECT_EQ(exitSaw, "");
+    EXPECT_TRUE(f->Visible());
+    user::Press(*f, Qt::Key_Escape);
+    EXPECT_FALSE(f->Visible());
+    EXPECT_TRUE(program.dlgStart->Visible());
+    EXPECT_TRUE(NothingSaved());
+}
+
+TEST_F(SettingsKeys, EnterInAnEditPressesOk) {
+    f->edtMem->SetFocus();
+    user::Type(*f, "4096");
+    user::Press(*f, Qt::Key_Return);
+    EXPECT_FALSE(f->Visible());
+    EXPECT_EQ(store::ReadRecord(program.dir.File("Tarvo.dat"), 1)->Text(CfgField::Mem), "4096");
+}
+
+TEST_F(SettingsKeys, EscInAPickOnlyListCancels) {
+    f->cmbRes->SetFocus();
+    user::Press(*f, Qt::Key_Escape);
+    EXPECT_FALSE(f->Visible());
+    EXPECT_TRUE(NothingSaved());
+}
+
+// However OK is reached, an open entry ends through its exit handler before anything is saved.
+TEST_F(SettingsKeys, OkEndsAnOpenEntryBeforeItSaves) {
+    std::vector<std::string> exits;
+    const auto noteExit = [&](const char* name) {
+        return
+            [&, name] { exits.push_back(std::string(name) + (NothingSaved() ? " before saving" : " late")); };
+    };
+    f->cmbConfig->OnExit = noteExit("cmbConfig");
+    f->edtCmd->OnExit = noteExit("edtCmd");
+
+    ChangeAnOption();
+    f->edtCmd->SetFocus(); // a modification's command still to come
+    user::Press(*f, Qt::Key_Return);
+    EXPECT_THAT(exits, ElementsAre("edtCmd before saving"));
+    EXPECT_FALSE(f->Visible());
+
+    for (const bool byMouse : {true, false}) {
+        exits.clear();
+        ASSERT_TRUE(OpenSettings(program));
+        ChangeAnOption();
+        OpenEntry(*f->cmbConfig);
+        program.shared.AddingConfig = true;
+        if (byMouse)
+            user::Click(*f->btnOK);
+        else
+            f->btnOKClick();
+        EXPECT_THAT(exits, ElementsAre("cmbConfig before saving")) << (byMouse ? "click" : "from code");
+        EXPECT_FALSE(program.shared.AddingConfig);
+        f->cmbConfig->SetEditable(false);
+    }
+}
+
+} // namespace
