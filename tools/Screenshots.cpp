@@ -1,6 +1,7 @@
 // Writes PNG pictures of the start window, of the settings window on each of its tabs and in the
-// pass-through view, and of the help viewer on the 3Dfx topic. Run from the source folder, which holds
-// the help file under resources/.
+// pass-through view, and of the help viewer on the 3Dfx topic.
+//   tarvo_screenshots OUTPUT-FOLDER PROGRAM-FOLDER
+// The windows start as the program does, in PROGRAM-FOLDER, which holds the shipped data and help files.
 #include "toolkit/Application.h"
 #include "toolkit/HelpViewer.h"
 #include "windows/Start.h"
@@ -40,16 +41,16 @@ bool Save(tk::Form& form, const QString& path) {
 int main(int argc, char** argv) {
     tk::Application application(argc, argv);
     application.SetTitle("Tarvo");
-    const QString folder = argc > 1 ? argv[1] : "build/screenshots";
+    if (argc != 3) {
+        std::cerr << "usage: tarvo_screenshots OUTPUT-FOLDER PROGRAM-FOLDER\n";
+        return 2;
+    }
+    const QString folder = QDir(argv[1]).absolutePath();
     QDir().mkpath(folder);
+    QDir::setCurrent(argv[2]);
     SharedValues shared;
     TdlgStart dlgStart(shared);
     TformMain formMain(shared, dlgStart);
-    dlgStart.cmbLaunchConfig->SetItems({"Voodoo 1", "Voodoo 2", "Voodoo 2 SLI", "Voodoo 3", "No options"});
-    dlgStart.cmbLaunchConfig->SetItemIndex(1);
-    dlgStart.cmbLaunchGame->SetItems({"Quake", "QuakeWorld", "Hexen II"});
-    dlgStart.cmbLaunchGame->SetItemIndex(0);
-    dlgStart.cmbLaunchMod->SetItemIndex(0);
     bool ok = Save(dlgStart, folder + "/start.png");
     dlgStart.Hide();
     const std::pair<tk::TabSheet*, const char*> tabs[] = {{formMain.tsSetup, "setup"},
@@ -61,14 +62,13 @@ int main(int argc, char** argv) {
         formMain.PageControl1->SetActivePage(*tab);
         ok = Save(formMain, folder + "/settings-" + name + ".png") && ok;
     }
-    formMain.cmbConfig->SetItems(dlgStart.cmbLaunchConfig->Items());
-    formMain.cmbConfig->SetItemIndex(4);
+    formMain.cmbConfig->SetItemIndex(kPassThroughConfig);
     formMain.PageControl1->SetActivePage(*formMain.tsSetup);
     formMain.ApplyPassThroughView();
     ok = Save(formMain, folder + "/settings-pass-through.png") && ok;
     formMain.Hide();
     tk::HelpViewer help;
-    help.Open(QDir::current().filePath("resources/Tarvo.hlp").toStdString(), {22, ""});
+    help.Open(QDir::current().filePath("Tarvo.hlp").toStdString(), {22, ""});
     ok = SaveWidget(help.Browser(), folder + "/help-22.png") && ok;
     return ok ? 0 : 1;
 }
