@@ -283,6 +283,25 @@ TEST_F(StartWindow, TheToolsButtonOpensTheSettingsWindowOnTheStartWindowsChoices
     }
 }
 
+TEST_F(StartWindow, CancelAndReopeningShowsTheStartWindowsGameAgain) {
+    StartShown();
+    user::ChooseEntry(*s->cmbLaunchGame, 2);
+    user::ChooseEntry(*s->cmbLaunchMod, 1);
+    user::Click(*s->btnTools);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f->Client()));
+    user::ChooseEntry(*f->cmbGame, 0);
+    f->LoadGameInfo(); // as choosing a game there does
+    EXPECT_EQ(f->edtWdir->Text(), root + "quake/");
+    user::Click(*f->CancelBtn);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(s->Client()));
+    EXPECT_EQ(s->ActiveControl(), s->btnDummy);
+    user::Click(*s->BitBtn1);
+    EXPECT_EQ(f->cmbGame->ItemIndex(), 2);
+    EXPECT_EQ(f->edtWdir->Text(), root + "hexen/");
+    EXPECT_EQ(f->cmbMod->ItemIndex(), 1);
+    EXPECT_EQ(f->edtCmd->Text(), "game -portals");
+}
+
 TEST_F(StartWindow, CenterCombosWidensInPairsOnceAndKeepsTheSelection) {
     WriteCatalogue("1", "0");
     StartShown();
