@@ -3,11 +3,21 @@
 #include "windows/Start.h"
 #include "windows/main.h"
 
+#include <iostream>
 #include <memory>
 
 int main(int argc, char** argv) {
-    tk::Application application(argc, argv);
+    if (!tk::Application::DisplayAvailable()) {
+        std::cerr << "tarvo: no display to open a window on: neither DISPLAY nor WAYLAND_DISPLAY is set\n";
+        return 1;
+    }
+    // The launcher takes no options, neither its own nor Qt's: Qt is given the program's name alone.
+    static char fallbackName[] = "tarvo";
+    char* qtArgv[] = {argc > 0 ? argv[0] : fallbackName, nullptr};
+    int qtArgc = 1;
+    tk::Application application(qtArgc, qtArgv);
     application.SetTitle("Tarvo");
+    application.SetDesktopEntry(TARVO_APP_ID);
     application.SetHelpFile("Tarvo.hlp");
     std::unique_ptr<platform::InstanceLock> lock;
     if (!LockProgramDirectory(lock))

@@ -3,10 +3,13 @@
 #include "toolkit/Control.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/Form.h"
+#include "toolkit/Pictures.h"
 #include "toolkit/QtDialogs.h"
 #include "toolkit/Style.h"
+#include "toolkit/Text.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QWidget>
 #include <cassert>
 #include <stdexcept>
@@ -52,6 +55,28 @@ Application::~Application() {
 Application& Application::Instance() {
     assert(instance != nullptr);
     return *instance;
+}
+
+bool Application::DisplayAvailable() {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+#else
+    return true;
+#endif
+}
+
+void Application::SetTitle(const std::string& title) {
+    title_ = title;
+    QGuiApplication::setApplicationDisplayName(ToQt(title));
+}
+
+void Application::SetDesktopEntry(const std::string& desktopFileName) {
+    QGuiApplication::setDesktopFileName(ToQt(desktopFileName));
+    QIcon icon;
+    for (int side : {16, 22, 24, 32, 48, 64, 128, 256})
+        icon.addPixmap(ProgramIcon(side));
+    QApplication::setWindowIcon(icon);
 }
 
 void Application::SetDialogs(Dialogs* dialogs) {

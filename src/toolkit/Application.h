@@ -23,10 +23,19 @@ public:
 
     static Application& Instance();
 
-    void SetTitle(const std::string& title) { title_ = title; }
+    // Whether Qt has a display to open windows on, asked before the application is created. On X11 and
+    // Wayland desktops there is none when neither display variable is set and no platform is named (the
+    // tests name the offscreen one).
+    static bool DisplayAvailable();
+
+    // The title is also what the task bar and the window switcher show for every window.
+    void SetTitle(const std::string& title);
     const std::string& Title() const { return title_; }
     void SetHelpFile(const std::string& helpFile) { helpFile_ = helpFile; }
     const std::string& HelpFile() const { return helpFile_; }
+    // Names the desktop entry (without ".desktop") that the desktop matches the windows to, and gives
+    // every window the program's icon.
+    void SetDesktopEntry(const std::string& desktopFileName);
 
     // Replaces the real dialogs (tests install scripted ones); nullptr restores the real ones.
     void SetDialogs(Dialogs* dialogs);

@@ -192,25 +192,6 @@ QPixmap FolderGlyph(bool enabled) {
     return pixmap;
 }
 
-QPixmap WindowIcon() {
-    QPixmap pixmap = Blank(32, 32);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(110, 60, 25), 2));
-    p.setBrush(QColor(30, 18, 10));
-    p.drawRoundedRect(QRectF(1, 1, 30, 30), 5, 5);
-    QPainterPath letter;
-    letter.addText(0, 0, TitleFont(26), "T");
-    letter.translate(16 - letter.boundingRect().center().x(), 16 - letter.boundingRect().center().y());
-    QLinearGradient fire(0, 4, 0, 28);
-    fire.setColorAt(0, QColor(255, 220, 130));
-    fire.setColorAt(1, QColor(160, 50, 10));
-    p.setPen(Qt::NoPen);
-    p.setBrush(fire);
-    p.drawPath(letter);
-    return pixmap;
-}
-
 const std::map<std::string, std::function<QPixmap()>>& Painters() {
     static const std::map<std::string, std::function<QPixmap()>> painters{
         {"start-background", StartBackground},
@@ -225,12 +206,33 @@ const std::map<std::string, std::function<QPixmap()>>& Painters() {
         {"delete-config-disabled", [] { return DeleteConfigGlyph(false); }},
         {"folder", [] { return FolderGlyph(true); }},
         {"folder-disabled", [] { return FolderGlyph(false); }},
-        {"icon", WindowIcon},
+        {"icon", [] { return ProgramIcon(32); }},
     };
     return painters;
 }
 
 } // namespace
+
+// Drawn on a 32-unit square and scaled, so that every size shows the same picture.
+QPixmap ProgramIcon(int side) {
+    QPixmap pixmap = Blank(side, side);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(side / 32.0, side / 32.0);
+    p.setPen(QPen(QColor(110, 60, 25), 2));
+    p.setBrush(QColor(30, 18, 10));
+    p.drawRoundedRect(QRectF(1, 1, 30, 30), 5, 5);
+    QPainterPath letter;
+    letter.addText(0, 0, TitleFont(26), "T");
+    letter.translate(16 - letter.boundingRect().center().x(), 16 - letter.boundingRect().center().y());
+    QLinearGradient fire(0, 4, 0, 28);
+    fire.setColorAt(0, QColor(255, 220, 130));
+    fire.setColorAt(1, QColor(160, 50, 10));
+    p.setPen(Qt::NoPen);
+    p.setBrush(fire);
+    p.drawPath(letter);
+    return pixmap;
+}
 
 QPixmap Picture(const std::string& name) {
     static std::map<std::string, QPixmap> drawn;

@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Builds the Debian package with CPack, checks its control fields and dependencies, unpacks it into a
+# throw-away root and checks that it holds what cmake --install installs, and that the packaged tarvo
+# finds its parts there.
+set -euo pipefail
+build=$1
+id=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() {
+    echo "$*"
+    exit 1
+}
+
+cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack" || fail "cpack: $(cat "$work/cpack")"
+debs=("$work"/out/*.deb)
+[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "cpack made no single package: ${debs[*]}"
+deb=${debs[0]}
+dpkg-deb --info "$deb"
+
+field() {
+    dpkg-deb --field "$deb" "$1"
+}
+[ "$(field Package)" = tarvo ] || fail "the package is named $(field Package)"
+[ "$(field Architecture)" = "$(dpkg --print-architecture)" ] || fail "the package is for $(field Architecture)"
+[ "$(field Section)" = games ] || fail "the package is in $(field Section)"
+depends=$(field Depends)
+names=$(sed -E 's/ \([^)]*\)//g; s/, /\n/g' <<<"$depends")
+for needed in libc6 libstdc++6 libgcc-s1 libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins fonts-liberation; do
+    grep -qxF "$needed" <<<"$names" || fail "Depends lacks $needed: $depends"
+done
+grep -qE "libqt6widgets6 \(>= 6\.[0-9.]+\)" <<<"$depends" || fail "Depends gives no Qt version: $depends"
+
+dpkg -x "$deb" "$work/root"
+cmake --install "$build" --prefix "$work/usr" >/dev/null
+diff <(cd "$work/usr" && find . ! -type d | sort) <(cd "$work/root/usr" && find . ! -type d | sort) ||
+    fail "the package holds other files than the installation (< installed, > packaged)"
+[ "$(find "$work/root" -mindepth 1 -maxdepth 1)" = "$work/root/usr" ] || fail "the package puts files outside /usr"
+
+env -i PATH="$PATH" HOME="$work/home" ${ASAN_OPTIONS+"ASAN_OPTIONS=$ASAN_OPTIONS"} "$work/root/usr/bin/tarvo" \
+    >/dev/null 2>"$work/err" && fail "the packaged tarvo started without a display" || true
+grep -q "no display" "$work/err" || fail "the packaged tarvo says: $(cat "$work/err")"
+for name in Tarvo.dat Tarvo.ini Tarvo.hlp; do
+    cmp -s "$work/root/usr/share/tarvo/$name" "$work/home/.local/share/tarvo/$name" ||
+        fail "the packaged tarvo did not seed $name"
+done
