@@ -68,7 +68,6 @@ bool Application::DisplayAvailable() {
 
 void Application::SetTitle(const std::string& title) {
     title_ = title;
-    QGuiApplication::setApplicationDisplayName(ToQt(title));
 }
 
 void Application::SetDesktopEntry(const std::string& desktopFileName) {

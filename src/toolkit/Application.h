@@ -28,7 +28,7 @@ public:
     // tests name the offscreen one).
     static bool DisplayAvailable();
 
-    // The title is also what the task bar and the window switcher show for every window.
+    // The title is also what the task bar and the window switcher show for the main window.
     void SetTitle(const std::string& title);
     const std::string& Title() const { return title_; }
     void SetHelpFile(const std::string& helpFile) { helpFile_ = helpFile; }

@@ -70,12 +70,16 @@ Control* Form::Find(const std::string& name) const {
     return found == controls_.end() ? nullptr : found->get();
 }
 
+// The main window stands for the application in the task bar and the window switcher, so they show the
+// application's title for it; its own caption is never drawn, the window having no border.
 void Form::SetCaption(const std::string& caption) {
-    widget_->setWindowTitle(ToQt(caption));
+    caption_ = caption;
+    const bool main = Application::Instance().MainForm() == this;
+    widget_->setWindowTitle(ToQt(main ? Application::Instance().Title() : caption));
 }
 
 std::string Form::Caption() const {
-    return FromQt(widget_->windowTitle());
+    return caption_;
 }
 
 void Form::SetClientSize(int width, int height) {

@@ -89,6 +89,7 @@ private:
     bool PressKey(int key);
 
     std::string name_;
+    std::string caption_;
     std::unique_ptr<FormWidget> widget_;
     std::vector<std::unique_ptr<Control>> controls_;
     Control* focused_ = nullptr;

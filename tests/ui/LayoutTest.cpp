@@ -98,6 +98,7 @@ TEST(Layout, StartWindowHasEveryControl) {
     SharedValues shared;
     TdlgStart dlgStart(shared);
     EXPECT_EQ(dlgStart.Caption(), "Dialog");
+    EXPECT_EQ(dlgStart.Client()->windowTitle(), "Tarvo") << "the task bar shows the application for it";
     EXPECT_EQ(dlgStart.HelpContext(), 1);
     ExpectControls(dlgStart, {
                                  {"Image1", Is::Image},
