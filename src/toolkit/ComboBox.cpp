@@ -154,6 +154,10 @@ bool ComboBox::Editable() const {
     return combo_->isEditable();
 }
 
+void ComboBox::SetMaxTextBytes(std::size_t bytes) {
+    maxTextBytes_ = bytes;
+}
+
 void ComboBox::SetPopupMenu(PopupMenu& menu) {
     popup_ = &menu;
 }
@@ -162,6 +166,8 @@ void ComboBox::ConnectEditor() {
     QLineEdit* editor = combo_->lineEdit();
     editor->setCompleter(nullptr);
     LiftLengthLimit(*editor);
+    if (maxTextBytes_ != 0)
+        LimitStoredBytes(*editor, maxTextBytes_);
     editor->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(editor, &QLineEdit::textEdited, editor,
                      [this](const QString&) { Application::Instance().RunHandler(OnChange); });

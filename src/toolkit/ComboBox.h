@@ -3,6 +3,7 @@
 #include "toolkit/Control.h"
 #include "toolkit/Text.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,7 @@ class PopupMenu;
 // A drop-down list, pick-only or editable (switched at run time, keeping its entries). Selecting from
 // code runs no change handler; a user's choice does, also of the entry already selected, and so does
 // every keystroke typed into an editable list. Entries and the edited text come back with the bytes they
-// were given until the user changes them; the edited text has no length limit.
+// were given until the user changes them; the edited text has no length limit unless one is set.
 class ComboBox : public Control {
 public:
     ComboBox(Form& owner, std::string name, QWidget* parent);
@@ -37,6 +38,9 @@ public:
 
     void SetEditable(bool editable);
     bool Editable() const;
+    // From the next time the list becomes editable, the user types no more than this many bytes of
+    // stored text (see LimitStoredBytes).
+    void SetMaxTextBytes(std::size_t bytes);
     void SetPopupMenu(PopupMenu& menu);
 
     QComboBox* Combo() const { return combo_; }
@@ -55,6 +59,7 @@ private:
     QComboBox* combo_;
     ShownText editorText_;
     PopupMenu* popup_ = nullptr;
+    std::size_t maxTextBytes_ = 0; // 0: no limit
 };
 
 } // namespace tk

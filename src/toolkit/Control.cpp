@@ -30,6 +30,10 @@ bool Control::Focused() const {
     return owner_.ActiveControl() == this;
 }
 
+bool Control::CanFocus() const {
+    return widget_->isEnabled() && widget_->isVisibleTo(widget_->window());
+}
+
 void Control::SetVisible(bool visible) {
     widget_->setVisible(visible);
 }

@@ -27,6 +27,9 @@ public:
     // Moves the focus here; the exit handler of the control that had it runs first.
     void SetFocus();
     bool Focused() const;
+    // Whether the control can take the focus now: enabled, and shown in its window (on the active page,
+    // in a group that is shown).
+    bool CanFocus() const;
 
     void SetVisible(bool visible);
     bool Visible() const;

@@ -9,8 +9,8 @@
 namespace tk {
 namespace {
 
-bool TakesTabFocus(const QWidget& widget, const QWidget& window) {
-    return (widget.focusPolicy() & Qt::TabFocus) && widget.isEnabled() && widget.isVisibleTo(&window);
+bool TakesTabFocus(const Control& control) {
+    return (control.Widget()->focusPolicy() & Qt::TabFocus) && control.CanFocus();
 }
 
 void LeaveEntry(ComboBox& list) {
@@ -68,11 +68,9 @@ private:
 
 Control* NextTabStop(const Control& from) {
     QWidget* start = from.Widget();
-    const QWidget& window = *start->window();
     for (QWidget* widget = start->nextInFocusChain(); widget != start; widget = widget->nextInFocusChain()) {
         Control* control = Control::Of(widget);
-        if (control != nullptr && control != &from && control->Widget() == widget &&
-            TakesTabFocus(*widget, window))
+        if (control != nullptr && control != &from && control->Widget() == widget && TakesTabFocus(*control))
             return control;
     }
     return nullptr;

@@ -3,6 +3,7 @@
 #include <QByteArrayView>
 #include <QLineEdit>
 #include <QStringDecoder>
+#include <QValidator>
 #include <array>
 #include <limits>
 
@@ -32,6 +33,18 @@ QString FromUtf8(const std::string& bytes) {
     return decoder(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
 }
 
+class StoredBytesLimit : public QValidator {
+public:
+    StoredBytesLimit(std::size_t bytes, QObject* parent) : QValidator(parent), bytes_(bytes) {}
+    // Only typing is turned away; a longer text that the program shows stays as it is.
+    State validate(QString& input, int&) const override {
+        return FromQt(input).size() <= bytes_ ? Acceptable : Invalid;
+    }
+
+private:
+    std::size_t bytes_;
+};
+
 } // namespace
 
 QString ToQt(const std::string& bytes) {
@@ -45,6 +58,10 @@ std::string FromQt(const QString& text) {
 
 void LiftLengthLimit(QLineEdit& edit) {
     edit.setMaxLength(std::numeric_limits<int>::max());
+}
+
+void LimitStoredBytes(QLineEdit& edit, std::size_t bytes) {
+    edit.setValidator(new StoredBytesLimit(bytes, &edit));
 }
 
 } // namespace tk

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <cstddef>
 #include <string>
 #include <utility>
 
@@ -33,6 +34,9 @@ private:
 
 // Qt cuts an edit's text at 32767 characters; ours hold a line of any length.
 void LiftLengthLimit(QLineEdit& edit);
+// The user's typing stops where the text, as it is stored (FromQt), would grow past bytes: a character that
+// would not fit whole is not taken, nor is a paste that would not fit.
+void LimitStoredBytes(QLineEdit& edit, std::size_t bytes);
 
 // A carriage return in a message text is a line break.
 inline QString MessageText(const std::string& text) {

@@ -32,6 +32,15 @@ void TformMain::WireHandlers() {
     HelpBtn->OnClick = [this] { HelpBtnClick(); };
     PageControl1->OnChange = [this] { PageControl1Change(); };
     cmbRes->OnChange = [this] { cmbResChange(); };
+
+    cmbConfig->SetMaxTextBytes(std::size_t(SpecOf(CfgField::Name).width)); // a typed name is stored whole
+    cmbConfig->OnDropDown = [this] { cmbConfigDropDown(); };
+    cmbConfig->OnChange = [this] { cmbConfigChange(); };
+    cmbConfig->OnExit = [this] { cmbConfigExit(); };
+    cmbConfig->OnKeyPress = [this](char key) { cmbConfigKeyPress(key); };
+    btnNewCfg->OnClick = [this] { btnNewCfgClick(); };
+    btnDelCfg->OnClick = [this] { btnDelCfgClick(); };
+
     chbGamma->OnClick = [this] { chbGammaClick(); };
     chbWater->OnClick = [this] { chbWaterClick(); };
     chbMirrors->OnClick = [this] { chbMirrorsClick(); };

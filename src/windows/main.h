@@ -38,6 +38,14 @@ public:
     // groups and the Quake, OpenGL and 3Dfx tabs are hidden; otherwise all five are shown.
     void ApplyPassThroughView();
 
+    // The configuration list: switching, adding a configuration by its name, deleting one.
+    void cmbConfigDropDown();
+    void cmbConfigChange();
+    void btnNewCfgClick();
+    void cmbConfigExit();
+    void cmbConfigKeyPress(char key);
+    void btnDelCfgClick();
+
     void LoadDat();
     void SaveDat();
     void SetFVars();
@@ -151,6 +159,11 @@ private:
     void SetOptionValue(const std::string& control, std::int32_t value);
     void ShowRecord(const TCfgRecord& record);
     void FillRecord(TCfgRecord& record) const;
+
+    void EndConfigEntry();
+    void EnableDelCfg();
+    int configBeforeEntry_ = -1; // the configuration selected when New config opened the name entry
+
     std::string CataloguePath() const;
     std::optional<std::vector<std::string>> LoadCatalogue();
     std::vector<std::string> ReadCatalogue() const;

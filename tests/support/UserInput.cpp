@@ -8,9 +8,12 @@
 namespace user {
 
 void ChooseEntry(tk::ComboBox& list, int index) {
-    QComboBox* combo = list.Combo();
     Click(list);
-    QAbstractItemView* view = combo->view();
+    PickEntry(list, index);
+}
+
+void PickEntry(tk::ComboBox& list, int index) {
+    QAbstractItemView* view = list.Combo()->view();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(view->window()));
     // A list that just opened ignores a release for a double-click's time, so that the click that opened
     // it picks nothing.

@@ -51,5 +51,7 @@ inline bool ShowActive(tk::Form& form) {
 
 // Opens the list's drop-down with a click and clicks the entry at index in it.
 void ChooseEntry(tk::ComboBox& list, int index);
+// Clicks the entry at index in the list's drop-down, which is opening or open.
+void PickEntry(tk::ComboBox& list, int index);
 
 } // namespace user

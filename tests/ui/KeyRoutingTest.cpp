@@ -160,6 +160,7 @@ TEST_F(SettingsKeys, EscInAConfigurationNameEntryAbandonsItThenCancels) {
     std::string exitSaw = "<no exit>";
     f->cmbConfig->OnExit = [&] { exitSaw = f->cmbConfig->Text(); };
     OpenEntry(*f->cmbConfig);
+    program.shared.AddingConfig = true;
     user::Type(*f, "Banshee");
     user::Press(*f, Qt::Key_Escape);
     EXPECT_EQ(exitSaw, "");
