@@ -83,7 +83,7 @@ void TformMain::SaveFileInfo() {
     }
     const store::Selection selection{cmbGame->ItemIndex(), cmbMod->ItemIndex()};
     store::RewriteTextFile(CataloguePath(), store::SaveGame(ReadCatalogue(), selection, shared.AddingGame,
-                                                          block, edtQSpyapp->Text()));
+                                                            block, edtQSpyapp->Text()));
     shared.AddingGame = false;
     shared.GameDir = edtWdir->Text();
     shared.GameCmd = edtCmd->Text();

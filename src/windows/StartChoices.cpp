@@ -7,7 +7,7 @@ void TdlgStart::btnToolsClick() {
     f.PageControl1->SetActivePage(*f.tsSetup);
     f.cmbConfig->SetItemIndex(cmbLaunchConfig->ItemIndex());
     f.LoadDat();
-    f.btnDelCfg->SetEnabled(f.cmbConfig->ItemIndex() >= kFirstUserConfig);
+    f.EnableDelCfg();
     f.cmbGame->SetItemIndex(cmbLaunchGame->ItemIndex());
     f.LoadGameInfo();
     const int i = cmbLaunchMod->ItemIndex();

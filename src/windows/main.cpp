@@ -81,8 +81,10 @@ void TformMain::CancelBtnClick() {
     ReturnToStart();
 }
 
-// The close box only hides the window; it lives until the program ends.
+// The close box only hides the window; it lives until the program ends. An open name entry ends first,
+// as it would with a click on any button.
 void TformMain::FormClose() {
+    btnDummy->SetFocus();
     ReturnToStart();
 }
 

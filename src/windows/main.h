@@ -37,6 +37,8 @@ public:
     // The pass-through view rule: exactly while configuration 4 is selected the Screen and System
     // groups and the Quake, OpenGL and 3Dfx tabs are hidden; otherwise all five are shown.
     void ApplyPassThroughView();
+    // Delete config is enabled exactly for the user's own configurations.
+    void EnableDelCfg();
 
     // The configuration list: switching, adding a configuration by its name, deleting one.
     void cmbConfigDropDown();
@@ -161,7 +163,6 @@ private:
     void FillRecord(TCfgRecord& record) const;
 
     void EndConfigEntry();
-    void EnableDelCfg();
     int configBeforeEntry_ = -1; // the configuration selected when New config opened the name entry
 
     std::string CataloguePath() const;

@@ -165,6 +165,20 @@ TEST_F(ConfigList, NewConfigDuringANameEntryEndsItFirst) {
     EXPECT_EQ(f->cmbConfig->ItemIndex(), 9);
 }
 
+TEST_F(ConfigList, TheCloseBoxEndsANameEntry) {
+    Open(8, 6);
+    user::Click(*f->btnNewCfg);
+    user::Type(*f, "Closed");
+    f->Close();
+    EXPECT_FALSE(f->Visible());
+    EXPECT_FALSE(f->cmbConfig->Editable());
+    EXPECT_FALSE(program.shared.AddingConfig);
+    EXPECT_THAT(f->cmbConfig->Items(), ElementsAreArray(FirstNames(8, {"Closed"})));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(start->Client()));
+    user::Click(*start->btnTools);
+    EXPECT_THAT(f->cmbConfig->Items(), ElementsAreArray(FirstNames(8, {"Closed"}))) << "no second copy";
+}
+
 // New config on the pass-through configuration brings back the OpenGL and 3Dfx tabs at once; the rest
 // of the options come back once the entry ends elsewhere, and stay away when it returns to position 4.
 TEST_F(ConfigList, NewConfigOnThePassThroughConfigurationShowsTheOptionTabs) {
