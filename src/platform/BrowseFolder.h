@@ -8,4 +8,8 @@ namespace platform {
 // the user's home folder elsewhere. It ends in the separator.
 std::string FirstBrowseFolder();
 
+// Whether a program is known by its execute permission rather than by its ".exe" name, so that a list of
+// executable files must show the files that carry the permission as well.
+bool ExecutablesByPermission();
+
 } // namespace platform

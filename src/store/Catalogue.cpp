@@ -111,6 +111,31 @@ GameBlock ReadGameBlock(const std::vector<std::string>& lines, int g) {
     return block;
 }
 
+bool ReadsAsNumberLine(const std::string& text) {
+    const bool digits =
+        !text.empty() && text.size() <= 2 && text.find_first_not_of("0123456789") == std::string::npos;
+    return digits && (text.size() == 1 || text[0] != '0');
+}
+
+std::string NumberLineRefusal(const std::string& text, const std::string& as) {
+    const std::string reader = text == kTerminator ? "a line holding only 99 as its end"
+                                                   : "a line holding only a number as a game's start";
+    return "\"" + text + "\" can't be used as " + as + ": the game list reads " + reader + ".";
+}
+
+void RefuseNumberLines(const GameBlock& block) {
+    auto refuse = [](const std::string& text, const char* as) {
+        if (ReadsAsNumberLine(text))
+            throw CatalogueError(NumberLineRefusal(text, as));
+    };
+    refuse(block.name, kAsGameName);
+    refuse(block.directory, kAsWorkingDirectory);
+    for (const auto& modification : block.modifications) {
+        refuse(modification.name, kAsModificationName);
+        refuse(modification.command, kAsCommandLine);
+    }
+}
+
 bool HasSelection(const std::vector<std::string>& lines) {
     return NumberAt(lines, 0) && NumberAt(lines, 1);
 }

@@ -44,6 +44,22 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Whether a text on a line of its own reads as a game's number line or as the terminator: a whole number
+// from 0 to 99 written without leading zeros, blanks or sign. A name, directory or command that does is
+// taken for a boundary, and the catalogue is misread.
+bool ReadsAsNumberLine(const std::string& text);
+
+// The message refusing such a text as one of the texts of a block below: it names the text and the reader
+// it would mislead.
+inline constexpr const char* kAsGameName = "a game name";
+inline constexpr const char* kAsWorkingDirectory = "a working directory";
+inline constexpr const char* kAsModificationName = "a modification name";
+inline constexpr const char* kAsCommandLine = "a command line";
+std::string NumberLineRefusal(const std::string& text, const std::string& as);
+
+// Throws CatalogueError with that message for the first text of the block that reads as a number line.
+void RefuseNumberLines(const GameBlock& block);
+
 // The catalogue with the selection in lines 1 and 2, the block of game g replaced by block (or, while a
 // game is added, inserted in front of the terminator) and quakeSpy as the line after the terminator.
 // With no game selected every block is kept as it was.

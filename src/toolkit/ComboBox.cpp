@@ -90,6 +90,13 @@ void ComboBox::Add(const std::string& item) {
     FollowSelection();
 }
 
+void ComboBox::Delete(int index) {
+    const QSignalBlocker block(combo_);
+    combo_->removeItem(index);
+    combo_->setCurrentIndex(-1);
+    FollowSelection();
+}
+
 int ComboBox::Count() const {
     return combo_->count();
 }

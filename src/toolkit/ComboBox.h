@@ -27,6 +27,8 @@ public:
     std::vector<std::string> Items() const;
     void Clear();
     void Add(const std::string& item);
+    // Removes the entry at index; no entry is selected afterwards.
+    void Delete(int index);
     int Count() const;
     std::string Item(int index) const;
     void SetItem(int index, const std::string& text);

@@ -9,6 +9,8 @@ struct OpenFileRequest {
     std::string title;
     std::string filter; // "Description|pattern|Description|pattern"
     std::string initialDir;
+    // The filter's first entry lists the files that carry the execute permission as well as its pattern.
+    bool executablesInFirstFilter = false;
 };
 
 // A help topic is opened by its context number or, when the number is 0, by its name.

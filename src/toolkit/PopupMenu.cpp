@@ -15,6 +15,14 @@ void MenuItem::Trigger() {
     action_->trigger();
 }
 
+void MenuItem::SetEnabled(bool enabled) {
+    action_->setEnabled(enabled);
+}
+
+bool MenuItem::Enabled() const {
+    return action_->isEnabled();
+}
+
 PopupMenu::PopupMenu(Form& owner, std::string name, QWidget* parent)
     : Control(owner, std::move(name), new QMenu(parent)), menu_(static_cast<QMenu*>(Widget())) {}
 
@@ -35,6 +43,7 @@ MenuItem* PopupMenu::Item(const std::string& name) const {
 }
 
 void PopupMenu::Popup(const QPoint& at) {
+    Application::Instance().RunHandler(OnPopup);
     menu_->popup(at);
 }
 

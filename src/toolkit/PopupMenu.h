@@ -18,6 +18,8 @@ public:
     const std::string& Name() const { return name_; }
     std::string Caption() const;
     void Trigger();
+    void SetEnabled(bool enabled);
+    bool Enabled() const;
     QAction* Action() const { return action_; }
 
     Handler OnClick;
@@ -27,13 +29,16 @@ private:
     QAction* action_;
 };
 
-// A right-click menu attached to a list.
+// A right-click menu attached to a list. OnPopup runs just before it opens, so that it can set up its items.
 class PopupMenu : public Control {
 public:
     PopupMenu(Form& owner, std::string name, QWidget* parent);
     MenuItem& AddItem(const std::string& name, const std::string& caption);
     MenuItem* Item(const std::string& name) const;
     void Popup(const QPoint& at);
+    QMenu* Menu() const { return menu_; }
+
+    Handler OnPopup;
 
 private:
     QMenu* menu_;

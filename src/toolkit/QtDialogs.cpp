@@ -2,9 +2,14 @@
 
 #include "toolkit/Text.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QMessageBox>
+#include <QSortFilterProxyModel>
 #include <QStringList>
+#include <algorithm>
+#include <vector>
 
 namespace tk {
 namespace {
@@ -23,6 +28,58 @@ QString QtFilter(const std::string& filter) {
     return entries.join(";;");
 }
 
+// The patterns of each filter entry; "*.*" names every file, as it does on Windows, also a file without
+// an extension.
+std::vector<QStringList> FilterPatterns(const std::string& filter) {
+    const QStringList parts = ToQt(filter).split('|');
+    std::vector<QStringList> entries;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QStringList patterns = parts[i + 1].split(';');
+        patterns.replaceInStrings(QStringLiteral("*.*"), QStringLiteral("*"));
+        entries.push_back(patterns);
+    }
+    return entries;
+}
+
+// Decides which files the dialog lists: those the chosen entry's patterns name and, under the first entry,
+// the ones that carry the execute permission, as programs without an extension do. Folders are always
+// listed. The dialog's own name filter only greys out what it does not name, and this list takes the grey
+// away from what it lists.
+class ListedFiles : public QSortFilterProxyModel {
+public:
+    ListedFiles(std::vector<QStringList> entries, QFileDialog& dialog)
+        : QSortFilterProxyModel(&dialog), entries_(std::move(entries)) {
+        QObject::connect(&dialog, &QFileDialog::filterSelected, this, [this, &dialog](const QString& filter) {
+            entry_ = std::max<qsizetype>(0, dialog.nameFilters().indexOf(filter));
+            invalidateFilter();
+        });
+    }
+
+    void setSourceModel(QAbstractItemModel* model) override {
+        QSortFilterProxyModel::setSourceModel(model);
+        if (auto* files = qobject_cast<QFileSystemModel*>(model))
+            files->setNameFilterDisables(true);
+    }
+
+    Qt::ItemFlags flags(const QModelIndex& index) const override {
+        return QSortFilterProxyModel::flags(index) | Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    }
+
+protected:
+    bool filterAcceptsRow(int row, const QModelIndex& parent) const override {
+        const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (files == nullptr || std::size_t(entry_) >= entries_.size())
+            return true;
+        const QFileInfo file = files->fileInfo(files->index(row, 0, parent));
+        return file.isDir() || (entry_ == 0 && file.isExecutable()) ||
+               QDir::match(entries_[std::size_t(entry_)], file.fileName());
+    }
+
+private:
+    std::vector<QStringList> entries_;
+    qsizetype entry_ = 0;
+};
+
 } // namespace
 
 QtDialogs::QtDialogs() = default;
@@ -36,12 +93,25 @@ void QtDialogs::ShowError(const std::string& caption, const std::string& text) {
     ShowBox(QMessageBox::Critical, caption, text);
 }
 
+std::unique_ptr<QFileDialog> MakeOpenFileDialog(const OpenFileRequest& request) {
+    auto dialog = std::make_unique<QFileDialog>(nullptr, ToQt(request.title), ToQt(request.initialDir),
+                                                QtFilter(request.filter));
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    if (request.executablesInFirstFilter) {
+        // Only Qt's own dialog, not the desktop's, takes its list of files from a model of ours.
+        dialog->setOption(QFileDialog::DontUseNativeDialog);
+        dialog->setProxyModel(new ListedFiles(FilterPatterns(request.filter), *dialog));
+    }
+    return dialog;
+}
+
+// The chosen path comes back with the platform's own separators, as every directory value holds them.
 std::optional<std::string> QtDialogs::OpenFile(const OpenFileRequest& request) {
-    const QString chosen = QFileDialog::getOpenFileName(nullptr, ToQt(request.title),
-                                                        ToQt(request.initialDir), QtFilter(request.filter));
-    if (chosen.isEmpty())
+    const auto dialog = MakeOpenFileDialog(request);
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return std::nullopt;
-    return FromQt(chosen);
+    return FromQt(QDir::toNativeSeparators(dialog->selectedFiles().constFirst()));
 }
 
 void QtDialogs::ShowHelp(const std::string& helpFile, const HelpTopic& topic) {

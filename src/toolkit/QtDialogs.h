@@ -5,7 +5,12 @@
 
 #include <memory>
 
+class QFileDialog;
+
 namespace tk {
+
+// The file-open dialog that a request shows, ready to run.
+std::unique_ptr<QFileDialog> MakeOpenFileDialog(const OpenFileRequest& request);
 
 class QtDialogs : public Dialogs {
 public:

@@ -81,6 +81,7 @@ void TformMain::SaveFileInfo() {
         block.modifications.push_back(
             {cmbMod->Item(k), known ? shared.ModCmds[std::size_t(k)] : std::string()});
     }
+    store::RefuseNumberLines(block);
     const store::Selection selection{cmbGame->ItemIndex(), cmbMod->ItemIndex()};
     store::RewriteTextFile(CataloguePath(), store::SaveGame(ReadCatalogue(), selection, shared.AddingGame,
                                                             block, edtQSpyapp->Text()));

@@ -16,6 +16,7 @@ void Refuse(const std::string& message) {
 // before the scripts and batch files are written: their walks over all games change the shared values.
 void TdlgStart::rbtnLaunchClick() {
     TformMain& f = *formMain;
+    f.EndGameEdits();
     if (cmbLaunchConfig->ItemIndex() < 0)
         return Refuse("Select/create a config first!");
     f.SaveDat();

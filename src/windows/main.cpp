@@ -20,6 +20,7 @@ TformMain::TformMain(SharedValues& shared, TdlgStart& dlgStart)
     BindControls();
     dlgQdir.filter = "Executable files|*.exe|All files|*.*";
     dlgQdir.initialDir = platform::FirstBrowseFolder();
+    dlgQdir.executablesInFirstFilter = platform::ExecutablesByPermission();
     WireHandlers();
     tk::Application::Instance().RunHandler([this] { FormCreate(); });
 }
@@ -46,6 +47,22 @@ void TformMain::WireHandlers() {
     chbMirrors->OnClick = [this] { chbMirrorsClick(); };
     edtCmd->SetChangeOnEverySet(true);
     edtCmd->OnChange = [this] { edtCmdChange(); };
+
+    cmbGame->OnChange = [this] { cmbGameChange(); };
+    cmbGame->OnExit = [this] { cmbGameExit(); };
+    GamePopup->OnPopup = [this] { GamePopupPopup(); };
+    NewGameMenu->OnClick = [this] { NewGameMenuClick(); };
+    DelGameMenu->OnClick = [this] { DelGameMenuClick(); };
+    cmbMod->OnChange = [this] { cmbModChange(); };
+    cmbMod->OnExit = [this] { cmbModExit(); };
+    ModPopup->OnPopup = [this] { ModPopupPopup(); };
+    NewModMenu->OnClick = [this] { NewModMenuClick(); };
+    DelModMenu->OnClick = [this] { DelModMenuClick(); };
+    edtCmd->OnExit = [this] { edtCmdExit(); };
+    edtWdir->OnExit = [this] { edtWdirExit(); };
+    btnQdir->OnClick = [this] { btnQdirClic(); };
+    btnQspy->OnClick = [this] { btnQspyClick(); };
+    edtQSpyapp->OnExit = [this] { edtQSpyappExit(); };
 }
 
 void TformMain::FormCreate() {
@@ -65,6 +82,7 @@ void TformMain::FormCreate() {
 
 void TformMain::btnOKClick() {
     btnOK->SetFocus(); // an open name entry ends through its exit handler before anything is saved
+    EndGameEdits();
     shared.AddingConfig = false;
     SaveDat();
     SaveFileInfo();
@@ -89,6 +107,7 @@ void TformMain::FormClose() {
 }
 
 void TformMain::ReturnToStart() {
+    EndGameEdits();
     Hide();
     dlgStart.Show();
 }

@@ -74,6 +74,27 @@ public:
     void chbMirrorsClick();
     void edtCmdChange();
 
+    // Games and modifications: choosing, adding and removing them, their directory and command, browsing.
+    void cmbGameChange();
+    void cmbGameExit();
+    void GamePopupPopup();
+    void NewGameMenuClick();
+    void DelGameMenuClick();
+    void cmbModChange();
+    void cmbModExit();
+    void ModPopupPopup();
+    void NewModMenuClick();
+    void DelModMenuClick();
+    void edtCmdExit();
+    void edtWdirExit();
+    void btnQdirClic();
+    void btnQspyClick();
+    void edtQSpyappExit();
+    // Ends what is still open in the Files group, before anything else saves or reads the catalogue: a
+    // name entry ends as leaving its list ends it, one that a refusal keeps open is dropped, and a
+    // modification whose name was accepted takes the command field's text as its command and is saved.
+    void EndGameEdits();
+
     SharedValues& shared;
     TdlgStart& dlgStart;
 
@@ -175,4 +196,11 @@ private:
     void SaveGameCfg(int position);
     void SaveGameBat(int position);
     void ReportUnwritable(const std::string& kind);
+
+    void LoadChosenGame();
+    void DropGameAdd();
+    void DropModAdd();
+    void CompletePendingAdd();
+    bool RefuseNumberLine(const std::string& text, const char* as);
+    int gameAtAdd_ = -1; // the game selected when the open game or modification add started
 };

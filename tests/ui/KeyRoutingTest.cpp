@@ -148,11 +148,13 @@ protected:
 };
 
 TEST_F(SettingsKeys, EnterInAGameNameEntryEndsItAndDoesNotPressOk) {
+    program.shared.AddingGame = true;
     OpenEntry(*f->cmbGame);
     user::Type(*f, "Doom");
     user::Press(*f, Qt::Key_Return);
     EXPECT_TRUE(f->Visible());
-    EXPECT_TRUE(NothingSaved());
+    EXPECT_EQ(DataFile(), dataBefore) << "OK saves the configuration";
+    EXPECT_EQ(f->cmbGame->Item(f->cmbGame->Count() - 1), "Doom") << "the entry ended";
     EXPECT_TRUE(f->edtWdir->Focused()) << "the next field takes the focus";
 }
 

@@ -18,4 +18,8 @@ std::string FirstBrowseFolder() {
     return "/";
 }
 
+bool ExecutablesByPermission() {
+    return true;
+}
+
 } // namespace platform

@@ -6,4 +6,8 @@ std::string FirstBrowseFolder() {
     return "c:\\";
 }
 
+bool ExecutablesByPermission() {
+    return false;
+}
+
 } // namespace platform
