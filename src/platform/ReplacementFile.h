@@ -35,6 +35,10 @@ private:
     std::intptr_t handle_ = -1; // the new file's descriptor or handle while it is open
 };
 
+// What ReplacementFile::Open would refuse at path, found without creating anything: nothing when a
+// replacement may go ahead.
+std::optional<FileError> ReplacementRefusal(const std::string& path);
+
 // A name for a new file beside target that no other file is likely to have: never target's own name with
 // ".tmp" behind it, which may be someone's file.
 std::string TemporaryNameFor(const std::string& target);

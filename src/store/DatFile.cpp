@@ -45,15 +45,17 @@ std::optional<std::vector<TCfgRecord>> ReadRecords(const std::string& path) {
     return records;
 }
 
+// Only record p is read; of the rest only the size counts, for the damaged-file rule.
 std::optional<TCfgRecord> ReadRecord(const std::string& path, int p) {
     std::string bytes;
-    if (p < 0 || !ReadWholeFile(path, bytes))
+    std::uint64_t size = 0;
+    if (p < 0 || !ReadFilePart(path, std::uint64_t(p) * kRecordSize, kRecordSize, bytes, size))
         return std::nullopt;
-    const std::size_t whole = bytes.size() / kRecordSize;
-    if (std::size_t(p) < whole)
-        return RecordAt(bytes, std::size_t(p));
-    if (std::size_t(p) == whole && bytes.size() % kRecordSize != 0)
-        throw Damaged(path, bytes.size());
+    const std::uint64_t whole = size / kRecordSize;
+    if (std::uint64_t(p) < whole && bytes.size() == kRecordSize)
+        return RecordAt(bytes, 0);
+    if (std::uint64_t(p) == whole && size % kRecordSize != 0)
+        throw Damaged(path, std::size_t(size));
     return std::nullopt;
 }
 

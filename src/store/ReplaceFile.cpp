@@ -65,12 +65,33 @@ void ReplaceFile(const std::string& path, const std::string& bytes, const Stream
     ThrowIfFailed(file.Commit(flush == Flush::ToDisk), path);
 }
 
+bool ReplaceFileIfChanged(const std::string& path, const std::string& bytes, const StreamWriter& writer,
+                          Flush flush) {
+    // A file that cannot be read counts as different: the replacement then meets what it always met.
+    const platform::FilePart old = platform::ReadRegularFilePart(path, 0, bytes.size());
+    if (old.fileSize == bytes.size() && old.bytes == bytes && !platform::ReplacementRefusal(path))
+        return false;
+    ReplaceFile(path, bytes, writer, flush);
+    return true;
+}
+
 bool ReadWholeFile(const std::string& path, std::string& bytes) {
     platform::FileContent content = platform::ReadRegularFile(path);
     ThrowIfFailed(content.error, path);
     if (!content.bytes)
         return false;
     bytes = std::move(*content.bytes);
+    return true;
+}
+
+bool ReadFilePart(const std::string& path, std::uint64_t offset, std::size_t size, std::string& bytes,
+                  std::uint64_t& fileSize) {
+    platform::FilePart part = platform::ReadRegularFilePart(path, offset, size);
+    ThrowIfFailed(part.error, path);
+    if (!part.bytes)
+        return false;
+    bytes = std::move(*part.bytes);
+    fileSize = part.fileSize;
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -23,8 +24,17 @@ enum class Flush { ToDisk, None };
 void ReplaceFile(const std::string& path, const std::string& bytes, const StreamWriter& writer = WriteAll,
                  Flush flush = Flush::ToDisk);
 
+// The same for a file written anew from the settings at every launch: one that holds these bytes already,
+// and that a replacement would be allowed to replace, is left as it is. Returns whether it was written.
+bool ReplaceFileIfChanged(const std::string& path, const std::string& bytes,
+                          const StreamWriter& writer = WriteAll, Flush flush = Flush::None);
+
 // The whole file; false when there is none (a directory is no file). Throws IoError when it exists and cannot
 // be read, and when it is no regular file (a FIFO, a device), which is never waited on.
 bool ReadWholeFile(const std::string& path, std::string& bytes);
+// Size bytes of the file from offset on, fewer where it ends, and the size of the whole file; false and
+// IoError as for ReadWholeFile.
+bool ReadFilePart(const std::string& path, std::uint64_t offset, std::size_t size, std::string& bytes,
+                  std::uint64_t& fileSize);
 
 } // namespace store

@@ -6,6 +6,14 @@ namespace store {
 namespace {
 constexpr char kEndOfText = 26;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// Where the first line of text ends: at its first CR or LF, or at the end. One pass over the bytes.
+std::size_t LineEnd(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && text[i] != '\r' && text[i] != '\n')
+        ++i;
+    return i;
+}
 } // namespace
 
 TextWithEnds SplitLinesKeepingEnds(const std::string& text) {
@@ -20,7 +28,7 @@ TextWithEnds SplitLinesKeepingEnds(const std::string& text) {
         rest = rest.substr(0, end);
     }
     while (!rest.empty()) {
-        const std::size_t cut = std::min(rest.find_first_of("\r\n"), rest.size());
+        const std::size_t cut = LineEnd(rest);
         const std::size_t endSize = rest.substr(cut).starts_with("\r\n") ? 2 : cut < rest.size() ? 1 : 0;
         parts.lines.push_back({std::string(rest.substr(0, cut)), std::string(rest.substr(cut, endSize))});
         rest.remove_prefix(cut + endSize);
@@ -59,6 +67,10 @@ std::optional<std::vector<std::string>> ReadTextFile(const std::string& path) {
 void WriteTextFile(const std::string& path, const std::vector<std::string>& lines, const StreamWriter& writer,
                    Flush flush) {
     ReplaceFile(path, JoinLines(lines), writer, flush);
+}
+
+bool WriteTextFileIfChanged(const std::string& path, const std::vector<std::string>& lines, Flush flush) {
+    return ReplaceFileIfChanged(path, JoinLines(lines), WriteAll, flush);
 }
 
 void RewriteTextFile(const std::string& path, const std::vector<std::string>& lines,

@@ -1,7 +1,6 @@
 #include "toolkit/Application.h"
 
 #include "toolkit/Control.h"
-#include "toolkit/Fonts.h"
 #include "toolkit/Form.h"
 #include "toolkit/Pictures.h"
 #include "toolkit/QtDialogs.h"
@@ -37,7 +36,6 @@ Application::Application(int& argc, char** argv)
     instance = this;
     QApplication::setStyle(new Style);
     QApplication::setQuitOnLastWindowClosed(false);
-    InstallFontSubstitutes();
     // The user's own focus moves (a click, Tab) inside one of our windows reach the same exit
     // handlers as moves from code.
     QObject::connect(qtApp_.get(), &QApplication::focusChanged, qtApp_.get(), [](QWidget*, QWidget* now) {

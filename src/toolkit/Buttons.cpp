@@ -1,6 +1,7 @@
 #include "toolkit/Buttons.h"
 
 #include "toolkit/Application.h"
+#include "toolkit/FirstShow.h"
 #include "toolkit/Pictures.h"
 #include "toolkit/Text.h"
 
@@ -31,14 +32,17 @@ void Button::SetCaption(const std::string& caption) {
     button_->setText(ToQt(caption));
 }
 
+// The glyphs are drawn when the button is first shown.
 void Button::SetGlyph(const std::string& picture) {
-    QIcon icon;
-    const QPixmap normal = Picture(picture);
-    icon.addPixmap(normal, QIcon::Normal);
-    const QPixmap disabled = Picture(picture + "-disabled");
-    icon.addPixmap(disabled.isNull() ? normal : disabled, QIcon::Disabled);
-    button_->setIcon(icon);
-    button_->setIconSize(normal.size());
+    OnFirstShow(*button_, [button = button_, picture] {
+        QIcon icon;
+        const QPixmap normal = Picture(picture);
+        icon.addPixmap(normal, QIcon::Normal);
+        const QPixmap disabled = Picture(picture + "-disabled");
+        icon.addPixmap(disabled.isNull() ? normal : disabled, QIcon::Disabled);
+        button->setIcon(icon);
+        button->setIconSize(normal.size());
+    });
 }
 
 SpeedButton::SpeedButton(Form& owner, std::string name, QWidget* parent)

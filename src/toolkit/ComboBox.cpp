@@ -1,11 +1,13 @@
 #include "toolkit/ComboBox.h"
 
 #include "toolkit/Application.h"
+#include "toolkit/Fonts.h"
 #include "toolkit/KeyRouting.h"
 #include "toolkit/PopupMenu.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QStyle>
@@ -16,11 +18,27 @@ namespace {
 
 class DropDownCombo : public QComboBox {
 public:
-    DropDownCombo(QWidget* parent, Handler& onDropDown) : QComboBox(parent), onDropDown_(onDropDown) {}
+    DropDownCombo(QWidget* parent, Handler& onDropDown, const FontSpec* font)
+        : QComboBox(parent), onDropDown_(onDropDown) {
+        if (font == nullptr || this->font() == MakeFont(*font))
+            return;
+        making_ = true;
+        setFont(MakeFont(*font));
+        making_ = false;
+    }
     void showPopup() override {
         Application::Instance().RunHandler(onDropDown_);
         FitEntries();
         QComboBox::showPopup();
+    }
+
+protected:
+    // A font given later makes Qt build the list's popup at once, to hand the font on. While the list is
+    // made it has no popup yet, and the popup built when it is first needed takes the list's font then.
+    void changeEvent(QEvent* event) override {
+        if (making_ && event->type() == QEvent::FontChange)
+            return QWidget::changeEvent(event);
+        QComboBox::changeEvent(event);
     }
 
 private:
@@ -34,12 +52,13 @@ private:
     }
 
     Handler& onDropDown_;
+    bool making_ = false;
 };
 
 } // namespace
 
-ComboBox::ComboBox(Form& owner, std::string name, QWidget* parent)
-    : Control(owner, std::move(name), new DropDownCombo(parent, OnDropDown)),
+ComboBox::ComboBox(Form& owner, std::string name, QWidget* parent, const FontSpec* font)
+    : Control(owner, std::move(name), new DropDownCombo(parent, OnDropDown, font)),
       combo_(static_cast<QComboBox*>(Widget())) {
     combo_->setInsertPolicy(QComboBox::NoInsert);
     combo_->setContextMenuPolicy(Qt::CustomContextMenu);

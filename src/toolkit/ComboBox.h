@@ -12,6 +12,7 @@ class QComboBox;
 namespace tk {
 
 class PopupMenu;
+struct FontSpec;
 
 // A drop-down list, pick-only or editable (switched at run time, keeping its entries). Selecting from
 // code runs no change handler; a user's choice does, also of the entry already selected, and so does
@@ -19,7 +20,8 @@ class PopupMenu;
 // were given until the user changes them; the edited text has no length limit unless one is set.
 class ComboBox : public Control {
 public:
-    ComboBox(Form& owner, std::string name, QWidget* parent);
+    // The list's font is given while it is made (nullptr: the one it takes from its parent).
+    ComboBox(Form& owner, std::string name, QWidget* parent, const FontSpec* font = nullptr);
 
     void SetItems(const std::vector<std::string>& items);
     // Takes the other list's entries and its selected position.

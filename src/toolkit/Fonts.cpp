@@ -2,22 +2,51 @@
 
 #include "toolkit/Text.h"
 
+#include <QFontDatabase>
 #include <QStringList>
+#include <map>
 
 namespace tk {
+namespace {
+
+// The Windows fonts of the layouts and the metric-compatible fonts that stand in for them, best first.
+const std::map<std::string, QStringList>& StandIns() {
+    static const std::map<std::string, QStringList> standIns{
+        {"MS Sans Serif", {"Liberation Sans", "Arial", "DejaVu Sans"}},
+        {"Arial", {"Liberation Sans", "DejaVu Sans"}},
+    };
+    return standIns;
+}
+
+// The installed family that draws family: itself when installed, else its first installed stand-in. It is
+// looked up once, so that Qt is asked for a font it has rather than one it must substitute every time.
+QString InstalledFamily(const std::string& family) {
+    static std::map<std::string, QString> found;
+    if (const auto known = found.find(family); known != found.end())
+        return known->second;
+    QString installed = ToQt(family);
+    const auto standIns = StandIns().find(family);
+    if (standIns != StandIns().end()) {
+        const QStringList families = QFontDatabase::families();
+        if (!families.contains(installed, Qt::CaseInsensitive))
+            for (const QString& standIn : standIns->second)
+                if (families.contains(standIn, Qt::CaseInsensitive)) {
+                    installed = standIn;
+                    break;
+                }
+    }
+    return found.emplace(family, installed).first->second;
+}
+
+} // namespace
 
 QFont MakeFont(const FontSpec& spec) {
-    QFont font(ToQt(spec.family));
+    QFont font(InstalledFamily(spec.family));
     font.setPixelSize(spec.pixelHeight);
     font.setBold(spec.bold);
     font.setItalic(spec.italic);
     font.setStyleStrategy(QFont::PreferAntialias);
     return font;
-}
-
-void InstallFontSubstitutes() {
-    QFont::insertSubstitutions("MS Sans Serif", QStringList{"Liberation Sans", "Arial", "DejaVu Sans"});
-    QFont::insertSubstitutions("Arial", QStringList{"Liberation Sans", "DejaVu Sans"});
 }
 
 } // namespace tk

@@ -15,9 +15,7 @@ struct FontSpec {
 // The window font of both windows: MS Sans Serif, 8 point.
 inline const FontSpec kWindowFont{"MS Sans Serif", 11, false, false};
 
+// Where the layouts' Windows fonts are missing, metric-compatible ones stand in for them.
 QFont MakeFont(const FontSpec& spec);
-
-// Where the layout's Windows fonts are missing, metric-compatible ones stand in for them.
-void InstallFontSubstitutes();
 
 } // namespace tk

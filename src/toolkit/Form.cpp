@@ -2,6 +2,7 @@
 
 #include "toolkit/Application.h"
 #include "toolkit/Buttons.h"
+#include "toolkit/FirstShow.h"
 #include "toolkit/Pictures.h"
 #include "toolkit/Text.h"
 
@@ -90,8 +91,10 @@ void Form::SetFont(const FontSpec& font) {
     widget_->setFont(MakeFont(font));
 }
 
+// The icon is drawn when the window is first shown.
 void Form::SetIcon(const std::string& picture) {
-    widget_->setWindowIcon(QIcon(Picture(picture)));
+    OnFirstShow(*widget_,
+                [window = widget_.get(), picture] { window->setWindowIcon(QIcon(Picture(picture))); });
 }
 
 void Form::Show() {

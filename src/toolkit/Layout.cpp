@@ -29,6 +29,10 @@ std::vector<std::string> SplitItems(const std::string& items) {
     return split;
 }
 
+const FontSpec& FontOf(const ControlSpec& spec) {
+    return spec.font != nullptr ? *spec.font : kWindowFont;
+}
+
 Control& CreateControl(Form& form, const ControlSpec& spec, QWidget* parent, const CustomFactory& custom) {
     switch (spec.kind) {
     case Kind::Label: {
@@ -44,7 +48,7 @@ Control& CreateControl(Form& form, const ControlSpec& spec, QWidget* parent, con
         return edit;
     }
     case Kind::ComboBox: {
-        auto& list = form.Create<ComboBox>(spec.name, parent);
+        auto& list = form.Create<ComboBox>(spec.name, parent, &FontOf(spec));
         list.SetItems(SplitItems(spec.caption));
         return list;
     }
@@ -101,10 +105,14 @@ Control& CreateControl(Form& form, const ControlSpec& spec, QWidget* parent, con
 
 void Place(Control& control, const ControlSpec& spec) {
     QWidget* widget = control.Widget();
-    widget->setFont(MakeFont(spec.font != nullptr ? *spec.font : kWindowFont));
+    // A control takes its window's font by itself; setting a font costs, so only a different one is set.
+    const QFont font = MakeFont(FontOf(spec));
+    if (widget->font() != font)
+        widget->setFont(font);
     if (spec.kind == Kind::TabSheet || spec.kind == Kind::PopupMenu)
         return;
-    const QSize natural = widget->sizeHint();
+    // The natural size needs the control's font at work, which a control of given size does not yet.
+    const QSize natural = spec.width >= 0 && spec.height >= 0 ? QSize() : widget->sizeHint();
     control.SetBounds(spec.left, spec.top, spec.width >= 0 ? spec.width : natural.width(),
                       spec.height >= 0 ? spec.height : natural.height());
     control.SetHint(spec.hint);

@@ -34,22 +34,26 @@ std::string TformMain::ModCommand(int i) const {
 }
 
 void TformMain::LoadFileInfo() {
-    const auto lines = LoadCatalogue();
-    if (!lines)
-        return;
-    const store::GameList list = store::ReadGameList(*lines);
+    if (const auto lines = LoadCatalogue())
+        ShowGameList(*lines);
+}
+
+void TformMain::ShowGameList(const std::vector<std::string>& lines) {
+    const store::GameList list = store::ReadGameList(lines);
     cmbGame->SetItems(list.names);
     if (list.quakeSpy)
         edtQSpyapp->SetText(*list.quakeSpy);
     cmbGame->SetItemIndex(0);
-    LoadGameInfo();
+    ShowGame(lines);
 }
 
 void TformMain::LoadGameInfo() {
-    const auto lines = LoadCatalogue();
-    if (!lines)
-        return;
-    const store::GameBlock block = store::ReadGameBlock(*lines, cmbGame->ItemIndex());
+    if (const auto lines = LoadCatalogue())
+        ShowGame(*lines);
+}
+
+void TformMain::ShowGame(const std::vector<std::string>& lines) {
+    const store::GameBlock block = store::ReadGameBlock(lines, cmbGame->ItemIndex());
     cmbMod->Clear();
     shared.ModCmds.clear();
     edtWdir->SetText(block.directory);
@@ -62,13 +66,15 @@ void TformMain::LoadGameInfo() {
 }
 
 void TformMain::InitGameMod() {
-    const auto lines = LoadCatalogue();
-    if (!lines)
-        return;
-    const store::Selection selection = store::ReadSelection(*lines, CataloguePath());
+    if (const auto lines = LoadCatalogue())
+        RestoreGameMod(*lines);
+}
+
+void TformMain::RestoreGameMod(const std::vector<std::string>& lines) {
+    const store::Selection selection = store::ReadSelection(lines, CataloguePath());
     cmbGame->SetItemIndex(selection.game);
     dlgStart.cmbLaunchGame->SetItemIndex(selection.game);
-    LoadGameInfo();
+    ShowGame(lines);
     cmbMod->SetItemIndex(selection.modification);
     dlgStart.cmbLaunchMod->Assign(*cmbMod);
     edtCmd->SetText(ModCommand(cmbMod->ItemIndex()));

@@ -79,28 +79,43 @@ void TformMain::RemOldCfg() {
         store::ReplaceFile(path, *kept);
 }
 
+// The settings are the same for every game of a walk: they are read once.
 void TformMain::SaveCfg() {
-    WalkGames([this](int position) { SaveGameCfg(position); });
+    const GameSettings game = GameSettingsOfControls();
+    const QuakeWorldSettings quakeWorld = QuakeWorldSettingsOfControls();
+    WalkGames([&](int position) { SaveGameCfg(position, game, quakeWorld); });
 }
 
 void TformMain::SaveBat() {
-    WalkGames([this](int position) { SaveGameBat(position); });
+    std::vector<std::string> glideLines;
+    WriteBat(glideLines);
+    const SystemOptions options = SystemOptionsOf(*this);
+    WalkGames([&](int position) { SaveGameBat(position, glideLines, options); });
 }
 
 // Loads every game in turn and lets write handle it; a game without a directory is passed over. At the
 // end the game and modification selected before are selected again. An error of write ends the walk at
-// the game it came from.
+// the game it came from. Nothing in a walk writes the catalogue, so it is read once, at the first load.
 void TformMain::WalkGames(const std::function<void(int position)>& write) {
     const int game = cmbGame->ItemIndex();
     const int modification = cmbMod->ItemIndex();
+    std::optional<std::vector<std::string>> catalogue;
+    bool read = false;
+    const auto load = [&] {
+        if (!read)
+            catalogue = LoadCatalogue();
+        read = true;
+        if (catalogue)
+            ShowGame(*catalogue);
+    };
     for (int position = 0; position < cmbGame->Count(); ++position) {
         cmbGame->SetItemIndex(position);
-        LoadGameInfo();
+        load();
         if (!edtWdir->Text().empty())
             write(position);
     }
     cmbGame->SetItemIndex(game);
-    LoadGameInfo();
+    load();
     if (modification >= 0) {
         cmbMod->SetItemIndex(modification);
         edtCmd->SetText(ModCommand(modification));
@@ -113,8 +128,9 @@ void TformMain::ReportUnwritable(const std::string& kind) {
                                                  "\rCheck your working directory.");
 }
 
-// Games 0 and 1 keep their scripts in Id1; the others in Id1 when they have one, else in data1.
-void TformMain::SaveGameCfg(int position) {
+// Games 0 and 1 keep their scripts in Id1; the others in Id1 when they have one, else in data1. A script
+// that holds its lines already is left as it is.
+void TformMain::SaveGameCfg(int position, const GameSettings& game, const QuakeWorldSettings& quakeWorld) {
     const std::string directory = edtWdir->Text();
     if (position <= kQuakeWorldPosition && !platform::DirectoryExists(directory))
         return ReportUnwritable(".cfg");
@@ -125,18 +141,16 @@ void TformMain::SaveGameCfg(int position) {
         return ReportUnwritable(".cfg");
     if (position == 0)
         RemOldCfg();
-    store::WriteTextFile(scripts + platform::kSeparator + ScriptName(position),
-                         ConsoleScript(position, GameSettingsOfControls(), QuakeWorldSettingsOfControls()),
-                         store::WriteAll, store::Flush::None);
+    store::WriteTextFileIfChanged(scripts + platform::kSeparator + ScriptName(position),
+                                  ConsoleScript(position, game, quakeWorld));
 }
 
 // The load of the game set the launch line to its directory and first command; the options follow once.
-void TformMain::SaveGameBat(int position) {
+void TformMain::SaveGameBat(int position, const std::vector<std::string>& glideLines,
+                            const SystemOptions& options) {
     if (!platform::DirectoryExists(edtWdir->Text()))
         return ReportUnwritable(".bat");
-    std::vector<std::string> glideLines;
-    WriteBat(glideLines);
-    const std::string commandLine = BatchCommandLine(shared.LaunchLine, SystemOptionsOf(*this));
-    store::WriteTextFile(shared.GameDir + BatchName(position), BatchFile(position, glideLines, commandLine),
-                         store::WriteAll, store::Flush::None);
+    const std::string commandLine = BatchCommandLine(shared.LaunchLine, options);
+    store::WriteTextFileIfChanged(shared.GameDir + BatchName(position),
+                                  BatchFile(position, glideLines, commandLine));
 }

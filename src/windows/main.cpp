@@ -72,12 +72,16 @@ void TformMain::FormCreate() {
     cmbConfig->Assign(*dlgStart.cmbLaunchConfig);
     shared.ModCmds.clear();
     cmbGame->Clear();
-    LoadFileInfo();
+    // LoadFileInfo and InitGameMod share one read of the catalogue: nothing here writes it.
+    const auto catalogue = LoadCatalogue();
+    if (catalogue)
+        ShowGameList(*catalogue);
     dlgStart.cmbLaunchGame->Assign(*cmbGame);
     LoadDat();
     shared.AddingGame = false;
     shared.AddingMod = false;
-    InitGameMod();
+    if (catalogue)
+        RestoreGameMod(*catalogue);
 }
 
 void TformMain::btnOKClick() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "output/CommandOptions.h"
 #include "output/ConsoleScript.h"
 #include "output/GlideVariables.h"
 #include "toolkit/Buttons.h"
@@ -189,12 +190,16 @@ private:
     std::string CataloguePath() const;
     std::optional<std::vector<std::string>> LoadCatalogue();
     std::vector<std::string> ReadCatalogue() const;
+    // LoadFileInfo, LoadGameInfo and InitGameMod on catalogue lines read already.
+    void ShowGameList(const std::vector<std::string>& lines);
+    void ShowGame(const std::vector<std::string>& lines);
+    void RestoreGameMod(const std::vector<std::string>& lines);
     GlideSettings GlideSettingsOfControls() const;
     GameSettings GameSettingsOfControls() const;
     QuakeWorldSettings QuakeWorldSettingsOfControls() const;
     void WalkGames(const std::function<void(int position)>& write);
-    void SaveGameCfg(int position);
-    void SaveGameBat(int position);
+    void SaveGameCfg(int position, const GameSettings& game, const QuakeWorldSettings& quakeWorld);
+    void SaveGameBat(int position, const std::vector<std::string>& glideLines, const SystemOptions& options);
     void ReportUnwritable(const std::string& kind);
 
     void LoadChosenGame();

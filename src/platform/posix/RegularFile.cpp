@@ -8,14 +8,44 @@
 namespace platform {
 namespace {
 
-FileContent ReadOpenFile(int file) {
-    struct stat status {};
+// The regular file at path, open for reading, with its status; -1 when there is none (nothing standing
+// there, or a folder) or when error says why it cannot be read.
+int OpenRegularFile(const std::string& path, struct stat& status, std::optional<FileError>& error) {
+    // Opening without blocking: a FIFO with no writer would otherwise hold the program here for good.
+    const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (file < 0) {
+        if (errno != ENOENT && errno != ENOTDIR)
+            error = SystemError("Opening");
+        return -1;
+    }
     if (fstat(file, &status) != 0)
-        return {{}, SystemError("Reading")};
-    if (S_ISDIR(status.st_mode))
-        return {};
-    if (!S_ISREG(status.st_mode))
-        return {{}, NotARegularFile("Reading", status.st_mode)};
+        error = SystemError("Reading");
+    else if (!S_ISDIR(status.st_mode) && !S_ISREG(status.st_mode))
+        error = NotARegularFile("Reading", status.st_mode);
+    else if (S_ISREG(status.st_mode))
+        return file;
+    close(file);
+    return -1;
+}
+
+// Reads into bytes from offset on until it is full or the file ends; false on a failure.
+bool ReadAt(int file, std::string& bytes, off_t offset) {
+    std::size_t got = 0;
+    while (got < bytes.size()) {
+        const ssize_t n = pread(file, bytes.data() + got, bytes.size() - got, offset + off_t(got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return false;
+        if (n == 0)
+            break;
+        got += std::size_t(n);
+    }
+    bytes.resize(got);
+    return true;
+}
+
+FileContent ReadOpenFile(int file, const struct stat& status) {
     std::string bytes;
     bytes.reserve(std::size_t(status.st_size));
     char chunk[1 << 16];
@@ -34,13 +64,30 @@ FileContent ReadOpenFile(int file) {
 } // namespace
 
 FileContent ReadRegularFile(const std::string& path) {
-    // Opening without blocking: a FIFO with no writer would otherwise hold the program here for good.
-    const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    struct stat status {};
+    FileContent content;
+    const int file = OpenRegularFile(path, status, content.error);
     if (file < 0)
-        return errno == ENOENT || errno == ENOTDIR ? FileContent{} : FileContent{{}, SystemError("Opening")};
-    FileContent content = ReadOpenFile(file);
+        return content;
+    content = ReadOpenFile(file, status);
     close(file);
     return content;
+}
+
+FilePart ReadRegularFilePart(const std::string& path, std::uint64_t offset, std::size_t size) {
+    struct stat status {};
+    FilePart part;
+    const int file = OpenRegularFile(path, status, part.error);
+    if (file < 0)
+        return part;
+    part.fileSize = std::uint64_t(status.st_size);
+    std::string bytes(offset < part.fileSize ? size : 0, '\0');
+    if (ReadAt(file, bytes, off_t(offset)))
+        part.bytes = std::move(bytes);
+    else
+        part.error = SystemError("Reading");
+    close(file);
+    return part;
 }
 
 } // namespace platform

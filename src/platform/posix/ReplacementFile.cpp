@@ -29,11 +29,12 @@ std::optional<std::string> LinkTarget(const std::string& link) {
     }
 }
 
-// The file a write through path reaches: the end of the chain of symbolic links that may stand there.
-std::optional<FileError> FollowLinks(std::string& path) {
+// The file a write through path reaches, the end of the chain of symbolic links that may stand there, and
+// its status; found tells whether anything stands there.
+std::optional<FileError> FollowLinks(std::string& path, struct stat& status, bool& found) {
     for (int hop = 0; hop < kMostLinks; ++hop) {
-        struct stat status {};
-        if (lstat(path.c_str(), &status) != 0)
+        found = lstat(path.c_str(), &status) == 0;
+        if (!found)
             return errno == ENOENT ? std::nullopt : std::optional(SystemError("Writing"));
         if (!S_ISLNK(status.st_mode))
             return std::nullopt;
@@ -57,6 +58,14 @@ std::optional<FileError> Refusal(const struct stat& old, const std::string& path
     return std::nullopt;
 }
 
+// Follows path to the file a write reaches and looks at what stands there: nothing when a replacement may
+// go ahead, else why not.
+std::optional<FileError> Examine(std::string& path, struct stat& old, bool& replacing) {
+    if (auto error = FollowLinks(path, old, replacing))
+        return error;
+    return replacing ? Refusal(old, path) : std::nullopt;
+}
+
 std::optional<FileError> FlushFolder(const std::string& folder) {
     const int entry = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (entry < 0)
@@ -70,6 +79,13 @@ std::optional<FileError> FlushFolder(const std::string& folder) {
 
 } // namespace
 
+std::optional<FileError> ReplacementRefusal(const std::string& path) {
+    std::string target = path;
+    struct stat old {};
+    bool replacing = false;
+    return Examine(target, old, replacing);
+}
+
 ReplacementFile::~ReplacementFile() {
     if (handle_ >= 0)
         close(int(handle_));
@@ -79,15 +95,10 @@ ReplacementFile::~ReplacementFile() {
 
 std::optional<FileError> ReplacementFile::Open(const std::string& path) {
     target_ = path;
-    if (auto error = FollowLinks(target_))
-        return error;
     struct stat old {};
-    const bool replacing = lstat(target_.c_str(), &old) == 0;
-    if (!replacing && errno != ENOENT)
-        return SystemError("Writing");
-    if (replacing)
-        if (auto refusal = Refusal(old, target_))
-            return refusal;
+    bool replacing = false;
+    if (auto refusal = Examine(target_, old, replacing))
+        return refusal;
     for (int attempt = 0; handle_ < 0; ++attempt) {
         if (attempt == kMostNameTries)
             return SystemError("Writing", EEXIST);

@@ -3,10 +3,13 @@
 #include "platform/NamedProgram.h"
 
 #include <cerrno>
-#include <fcntl.h>
+#include <csignal>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
+
+extern char** environ;
 
 namespace platform {
 namespace {
@@ -27,27 +30,47 @@ Program Parse(const std::string& commandLine) {
     return program;
 }
 
-// In the grandchild, between fork and exec, only async-signal-safe calls: report errno through the pipe.
-[[noreturn]] void Fail(int pipe) {
-    const int error = errno;
-    [[maybe_unused]] const auto written = write(pipe, &error, sizeof error);
-    _exit(127);
-}
+// How the game is started: in a session of its own, in currentDir, with only standard input, output and
+// error open, with the signal mask the caller had.
+class Spawn {
+public:
+    Spawn(const std::string& currentDir, const sigset_t& mask) {
+        posix_spawn_file_actions_init(&actions_);
+        posix_spawnattr_init(&attributes_);
+        if (!currentDir.empty())
+            error_ = posix_spawn_file_actions_addchdir_np(&actions_, currentDir.c_str());
+        if (error_ == 0)
+            error_ = posix_spawn_file_actions_addclosefrom_np(&actions_, 3);
+        if (error_ == 0)
+            error_ = posix_spawnattr_setflags(&attributes_, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK);
+        if (error_ == 0)
+            error_ = posix_spawnattr_setsigmask(&attributes_, &mask);
+    }
+    ~Spawn() {
+        posix_spawnattr_destroy(&attributes_);
+        posix_spawn_file_actions_destroy(&actions_);
+    }
+    Spawn(const Spawn&) = delete;
+    Spawn& operator=(const Spawn&) = delete;
 
-[[noreturn]] void RunGrandchild(const Program& program, char* const* argv, const std::string& currentDir,
-                                int pipe) {
-    if (!currentDir.empty() && chdir(currentDir.c_str()) != 0)
-        Fail(pipe);
-    // Only standard input, output and error and the report pipe stay open in the game.
-    if (dup2(pipe, 3) < 0 || fcntl(3, F_SETFD, FD_CLOEXEC) < 0)
-        Fail(pipe);
-    closefrom(4);
-    execv(program.path.c_str(), argv);
-    Fail(3);
-}
+    // The error of the preparation, else of the start: 0 once the program runs.
+    int Start(const Program& program, char* const* argv) const {
+        pid_t game = 0;
+        return error_ != 0 ? error_
+                           : posix_spawn(&game, program.path.c_str(), &actions_, &attributes_, argv, environ);
+    }
+
+private:
+    posix_spawn_file_actions_t actions_;
+    posix_spawnattr_t attributes_;
+    int error_ = 0;
+};
 
 } // namespace
 
+// posix_spawn returns once the game's exec succeeded, or with the error of the step that failed. It is
+// called from a short-lived middle process made with vfork, which borrows this process's memory instead of
+// copying it: the game is then its child, not ours, and never stays behind as a zombie of ours.
 std::uint16_t StartProgram(const std::string& commandLine, const std::string& currentDir, std::uint16_t) {
     const Program program = Parse(commandLine);
     if (program.path.empty())
@@ -57,38 +80,24 @@ std::uint16_t StartProgram(const std::string& commandLine, const std::string& cu
         argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
 
-    int report[2];
-    if (pipe2(report, O_CLOEXEC) != 0)
-        return std::uint16_t(errno & 0xFFFF);
-    // The game is a grandchild: its parent ends at once, so it never stays behind as a zombie of ours.
-    const pid_t child = fork();
-    if (child < 0) {
-        const int error = errno;
-        close(report[0]);
-        close(report[1]);
-        return std::uint16_t(error & 0xFFFF);
-    }
-    if (child == 0) {
-        close(report[0]);
-        setsid();
-        const pid_t grandchild = fork();
-        if (grandchild < 0)
-            Fail(report[1]);
-        if (grandchild == 0)
-            RunGrandchild(program, argv.data(), currentDir, report[1]);
+    // No signal handler of ours may run in the middle process while it borrows our memory.
+    sigset_t all, mask;
+    sigfillset(&all);
+    pthread_sigmask(SIG_SETMASK, &all, &mask);
+    const Spawn spawn(currentDir, mask);
+    volatile int error = 0;
+    const pid_t middle = vfork();
+    if (middle == 0) {
+        error = spawn.Start(program, argv.data());
         _exit(0);
     }
-    close(report[1]);
+    if (middle < 0)
+        error = errno;
+    pthread_sigmask(SIG_SETMASK, &mask, nullptr);
     int status = 0;
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    while (middle > 0 && waitpid(middle, &status, 0) < 0 && errno == EINTR) {
     }
-    int error = 0;
-    ssize_t got;
-    while ((got = read(report[0], &error, sizeof error)) < 0 && errno == EINTR) {
-    }
-    close(report[0]);
-    // Nothing read: the pipe closed on a successful exec.
-    return got == sizeof error ? std::uint16_t(error & 0xFFFF) : 0;
+    return std::uint16_t(error & 0xFFFF);
 }
 
 } // namespace platform

@@ -5,10 +5,35 @@
 namespace platform {
 namespace {
 
-FileContent ReadOpenFile(HANDLE file) {
+// The regular file at path, open for reading; INVALID_HANDLE_VALUE when there is none (nothing standing
+// there, or a folder) or when error says why it cannot be read.
+HANDLE OpenRegularFile(const std::string& path, std::optional<FileError>& error) {
+    const DWORD attributes = GetFileAttributesA(path.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        const DWORD failure = GetLastError();
+        if (failure != ERROR_FILE_NOT_FOUND && failure != ERROR_PATH_NOT_FOUND)
+            error = SystemError("Opening", failure);
+        return INVALID_HANDLE_VALUE;
+    }
+    if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
+        return INVALID_HANDLE_VALUE;
+    const HANDLE file =
+        CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        error = SystemError("Opening");
+        return INVALID_HANDLE_VALUE;
+    }
     // Consoles, pipes and printers are no data files: reading one could wait or never end.
-    if (GetFileType(file) != FILE_TYPE_DISK)
-        return {{}, FileError{"Reading", "it is a device or a pipe, not a regular file"}};
+    if (GetFileType(file) != FILE_TYPE_DISK) {
+        error = FileError{"Reading", "it is a device or a pipe, not a regular file"};
+        CloseHandle(file);
+        return INVALID_HANDLE_VALUE;
+    }
+    return file;
+}
+
+FileContent ReadOpenFile(HANDLE file) {
     std::string bytes;
     LARGE_INTEGER size;
     if (GetFileSizeEx(file, &size))
@@ -24,26 +49,56 @@ FileContent ReadOpenFile(HANDLE file) {
     }
 }
 
+// Reads into bytes from offset on until it is full or the file ends; false on a failure.
+bool ReadAt(HANDLE file, std::string& bytes, std::uint64_t offset) {
+    LARGE_INTEGER position;
+    position.QuadPart = LONGLONG(offset);
+    if (!SetFilePointerEx(file, position, nullptr, FILE_BEGIN))
+        return false;
+    std::size_t got = 0;
+    while (got < bytes.size()) {
+        DWORD n = 0;
+        if (!ReadFile(file, bytes.data() + got, DWORD(bytes.size() - got), &n, nullptr))
+            return false;
+        if (n == 0)
+            break;
+        got += n;
+    }
+    bytes.resize(got);
+    return true;
+}
+
 } // namespace
 
 FileContent ReadRegularFile(const std::string& path) {
-    const DWORD attributes = GetFileAttributesA(path.c_str());
-    if (attributes == INVALID_FILE_ATTRIBUTES) {
-        const DWORD error = GetLastError();
-        if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND)
-            return {};
-        return {{}, SystemError("Opening", error)};
-    }
-    if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
-        return {};
-    const HANDLE file =
-        CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    FileContent content;
+    const HANDLE file = OpenRegularFile(path, content.error);
     if (file == INVALID_HANDLE_VALUE)
-        return {{}, SystemError("Opening")};
-    FileContent content = ReadOpenFile(file);
+        return content;
+    content = ReadOpenFile(file);
     CloseHandle(file);
     return content;
+}
+
+FilePart ReadRegularFilePart(const std::string& path, std::uint64_t offset, std::size_t size) {
+    FilePart part;
+    const HANDLE file = OpenRegularFile(path, part.error);
+    if (file == INVALID_HANDLE_VALUE)
+        return part;
+    LARGE_INTEGER fileSize;
+    if (!GetFileSizeEx(file, &fileSize)) {
+        part.error = SystemError("Reading");
+        CloseHandle(file);
+        return part;
+    }
+    part.fileSize = std::uint64_t(fileSize.QuadPart);
+    std::string bytes(offset < part.fileSize ? size : 0, '\0');
+    if (ReadAt(file, bytes, offset))
+        part.bytes = std::move(bytes);
+    else
+        part.error = SystemError("Reading");
+    CloseHandle(file);
+    return part;
 }
 
 } // namespace platform

@@ -43,6 +43,19 @@ std::optional<FileError> Refusal(DWORD attributes) {
     return std::nullopt;
 }
 
+// Looks at what stands at the target of a write, taking its attributes (none for a new file): nothing
+// when a replacement may go ahead, else why not.
+std::optional<FileError> Examine(const std::string& target, DWORD& attributes) {
+    attributes = GetFileAttributesA(target.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        const DWORD error = GetLastError();
+        if (error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND)
+            return SystemError("Writing", error);
+        attributes = 0;
+    }
+    return Refusal(attributes);
+}
+
 // The attributes of the old file that the new one takes over; a new file gets none of its own.
 DWORD AttributesToKeep(DWORD old) {
     const DWORD kept = old & (FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
@@ -51,6 +64,11 @@ DWORD AttributesToKeep(DWORD old) {
 }
 
 } // namespace
+
+std::optional<FileError> ReplacementRefusal(const std::string& path) {
+    DWORD attributes = 0;
+    return Examine(FollowLinks(path), attributes);
+}
 
 ReplacementFile::~ReplacementFile() {
     if (handle_ != -1)
@@ -61,14 +79,8 @@ ReplacementFile::~ReplacementFile() {
 
 std::optional<FileError> ReplacementFile::Open(const std::string& path) {
     target_ = FollowLinks(path);
-    DWORD attributes = GetFileAttributesA(target_.c_str());
-    if (attributes == INVALID_FILE_ATTRIBUTES) {
-        const DWORD error = GetLastError();
-        if (error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND)
-            return SystemError("Writing", error);
-        attributes = 0;
-    }
-    if (auto refusal = Refusal(attributes))
+    DWORD attributes = 0;
+    if (auto refusal = Examine(target_, attributes))
         return refusal;
     for (int attempt = 0; handle_ == -1; ++attempt) {
         if (attempt == kMostNameTries)

@@ -1,0 +1,34 @@
+// scripts/bench: every figure against its floor, measured side by side, as a Markdown table. Arguments:
+// the table's file, and optionally one group of figures: launch, startup or stores.
+#include "Figures.h"
+#include "Site.h"
+
+#include "toolkit/Application.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    const std::filesystem::path output = argc > 1 ? argv[1] : "build/bench/results.md";
+    const std::filesystem::path start = std::filesystem::current_path();
+    tk::Application application(argc, argv);
+    application.SetTitle("Tarvo");
+    NoDialogs dialogs;
+    Results results;
+    const std::string only = argc > 2 ? argv[2] : "";
+    if (only.empty() || only == "launch")
+        AddLaunchFigures(results);
+    if (only.empty() || only == "startup")
+        AddStartupFigures(results);
+    if (only.empty() || only == "stores")
+        AddStoreFigures(results);
+    std::filesystem::current_path(start);
+    std::filesystem::create_directories(std::filesystem::absolute(output).parent_path());
+    std::ofstream(output) << results.Markdown();
+    std::cout << "\n" << results.Markdown() << "\nWritten to " << output.string() << std::endl;
+    return 0;
+}

@@ -1,0 +1,4 @@
+// The test program that the launch figures start: it ends at once.
+int main() {
+    return 0;
+}

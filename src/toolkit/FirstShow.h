@@ -1,0 +1,13 @@
+#pragma once
+
+#include <functional>
+
+class QWidget;
+
+namespace tk {
+
+// Runs work when widget is first shown, before it is painted, or at once when it is visible already: what
+// only a shown widget needs does not wait in front of the first paint of another window.
+void OnFirstShow(QWidget& widget, std::function<void()> work);
+
+} // namespace tk

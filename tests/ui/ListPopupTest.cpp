@@ -1,0 +1,51 @@
+// A list's popup is built when it first opens, not at start-up, and then shows the list's own font.
+#include "store/DatFile.h"
+#include "support/Program.h"
+#include "support/UserInput.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <gtest/gtest.h>
+
+namespace {
+
+bool HasPopup(const tk::ComboBox& list) {
+    return list.Combo()->findChild<QAbstractItemView*>() != nullptr;
+}
+
+TEST(ListPopup, NoListOfEitherWindowHasItsPopupBeforeItOpens) {
+    Program program;
+    program.Start();
+    int lists = 0;
+    for (QWidget* widget : QApplication::allWidgets())
+        if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+            ++lists;
+            EXPECT_EQ(combo->findChild<QAbstractItemView*>(), nullptr) << combo->objectName().toStdString();
+        }
+    EXPECT_EQ(lists, 9);
+}
+
+TEST(ListPopup, APopupBuiltOnOpeningShowsTheListsFont) {
+    Program program;
+    for (int i = 0; i < 2; ++i) {
+        TCfgRecord record;
+        record.SetInteger(CfgField::Index, i);
+        record.SetText(CfgField::Name, i == 0 ? "Speed" : "Quality");
+        store::WriteRecord(program.dir.File("Tarvo.dat"), i, record);
+    }
+    program.Start();
+    tk::ComboBox& config = *program.dlgStart->cmbLaunchConfig;
+    tk::ComboBox& modification = *program.dlgStart->cmbLaunchMod;
+    ASSERT_TRUE(user::ShowActive(*program.dlgStart));
+    for (tk::ComboBox* list : {&modification, &config}) {
+        user::ChooseEntry(*list, 0);
+        ASSERT_TRUE(HasPopup(*list));
+        EXPECT_EQ(list->Combo()->view()->font(), list->Combo()->font());
+    }
+    EXPECT_TRUE(config.Combo()->font().bold());
+    EXPECT_EQ(config.Combo()->font().pixelSize(), 15);
+    EXPECT_EQ(modification.Combo()->font().pixelSize(), 11);
+}
+
+} // namespace
