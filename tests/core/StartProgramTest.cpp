@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <thread>
 
 using ::testing::ElementsAre;
 
@@ -153,10 +154,15 @@ TEST_F(StartProgramTest, AMegabyteLineStartsOrFailsInLittleMemory) {
 }
 
 TEST_F(StartProgramTest, NoZombieRemains) {
-    Started(game, "");
-    int status = 0;
-    EXPECT_EQ(waitpid(-1, &status, WNOHANG), -1) << "the game is no child of ours";
-    EXPECT_EQ(errno, ECHILD);
+    const int pid = Started(game, "").pid;
+    // The game has written its record and ends; once it has, nothing of it may stay behind.
+    bool gone = false;
+    for (int i = 0; i < 2000 && !gone; ++i) {
+        gone = !std::filesystem::exists("/proc/" + std::to_string(pid));
+        if (!gone)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_TRUE(gone) << "process " << pid << " still there, a zombie";
 }
 
 } // namespace

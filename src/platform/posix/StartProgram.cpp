@@ -3,9 +3,9 @@
 #include "platform/NamedProgram.h"
 
 #include <cerrno>
-#include <csignal>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -31,10 +31,10 @@ Program Parse(const std::string& commandLine) {
 }
 
 // How the game is started: in a session of its own, in currentDir, with only standard input, output and
-// error open, with the signal mask the caller had.
+// error open.
 class Spawn {
 public:
-    Spawn(const std::string& currentDir, const sigset_t& mask) {
+    explicit Spawn(const std::string& currentDir) {
         posix_spawn_file_actions_init(&actions_);
         posix_spawnattr_init(&attributes_);
         if (!currentDir.empty())
@@ -42,9 +42,7 @@ public:
         if (error_ == 0)
             error_ = posix_spawn_file_actions_addclosefrom_np(&actions_, 3);
         if (error_ == 0)
-            error_ = posix_spawnattr_setflags(&attributes_, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK);
-        if (error_ == 0)
-            error_ = posix_spawnattr_setsigmask(&attributes_, &mask);
+            error_ = posix_spawnattr_setflags(&attributes_, POSIX_SPAWN_SETSID);
     }
     ~Spawn() {
         posix_spawnattr_destroy(&attributes_);
@@ -54,10 +52,10 @@ public:
     Spawn& operator=(const Spawn&) = delete;
 
     // The error of the preparation, else of the start: 0 once the program runs.
-    int Start(const Program& program, char* const* argv) const {
-        pid_t game = 0;
-        return error_ != 0 ? error_
-                           : posix_spawn(&game, program.path.c_str(), &actions_, &attributes_, argv, environ);
+    int Start(const Program& program, char* const* argv, pid_t& started) const {
+        return error_ != 0
+                   ? error_
+                   : posix_spawn(&started, program.path.c_str(), &actions_, &attributes_, argv, environ);
     }
 
 private:
@@ -66,11 +64,18 @@ private:
     int error_ = 0;
 };
 
+// The game runs on its own; a thread of ours collects it when it ends, so that it never stays behind as
+// a zombie, and goes with this program when the program ends first.
+void CollectWhenEnded(pid_t started) {
+    std::thread([started] {
+        while (waitpid(started, nullptr, 0) < 0 && errno == EINTR) {
+        }
+    }).detach();
+}
+
 } // namespace
 
-// posix_spawn returns once the game's exec succeeded, or with the error of the step that failed. It is
-// called from a short-lived middle process made with vfork, which borrows this process's memory instead of
-// copying it: the game is then its child, not ours, and never stays behind as a zombie of ours.
+// posix_spawn returns once the game's exec succeeded, or with the error of the step that failed.
 std::uint16_t StartProgram(const std::string& commandLine, const std::string& currentDir, std::uint16_t) {
     const Program program = Parse(commandLine);
     if (program.path.empty())
@@ -79,24 +84,10 @@ std::uint16_t StartProgram(const std::string& commandLine, const std::string& cu
     for (const auto& argument : program.arguments)
         argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
-
-    // No signal handler of ours may run in the middle process while it borrows our memory.
-    sigset_t all, mask;
-    sigfillset(&all);
-    pthread_sigmask(SIG_SETMASK, &all, &mask);
-    const Spawn spawn(currentDir, mask);
-    volatile int error = 0;
-    const pid_t middle = vfork();
-    if (middle == 0) {
-        error = spawn.Start(program, argv.data());
-        _exit(0);
-    }
-    if (middle < 0)
-        error = errno;
-    pthread_sigmask(SIG_SETMASK, &mask, nullptr);
-    int status = 0;
-    while (middle > 0 && waitpid(middle, &status, 0) < 0 && errno == EINTR) {
-    }
+    pid_t started = 0;
+    const int error = Spawn(currentDir).Start(program, argv.data(), started);
+    if (error == 0)
+        CollectWhenEnded(started);
     return std::uint16_t(error & 0xFFFF);
 }
 
