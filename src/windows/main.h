@@ -1,5 +1,6 @@
 #pragma once
 
+#include "output/CommandOptions.h"
 #include "output/ConsoleScript.h"
 #include "output/GlideVariables.h"
 #include "toolkit/Buttons.h"
@@ -49,10 +50,16 @@ public:
     void SaveFileInfo();
     void DelGameInfo();
 
+    // The game catalogue in the program directory.
+    std::string CataloguePath() const;
     // Entry i of ModCmds; empty where the list has none.
     std::string ModCommand(int i) const;
 
-    void SetCmd();
+    // The settings a launch takes from the controls: the options, and the Glide settings with the values
+    // that saved holds; RecordOfControls is the configuration as a save would store it.
+    SystemOptions SystemOptionsOfControls() const;
+    GlideSettings GlideSettingsOfLaunch(const TCfgRecord& saved) const;
+    TCfgRecord RecordOfControls() const;
     void SetEnvVars();
     void WriteBat(std::vector<std::string>& F);
     void RemOldCfg();
@@ -151,7 +158,6 @@ private:
     void SetOptionValue(const std::string& control, std::int32_t value);
     void ShowRecord(const TCfgRecord& record);
     void FillRecord(TCfgRecord& record) const;
-    std::string CataloguePath() const;
     std::optional<std::vector<std::string>> LoadCatalogue();
     std::vector<std::string> ReadCatalogue() const;
     GlideSettings GlideSettingsOfControls() const;
@@ -160,5 +166,6 @@ private:
     void WalkGames(const std::function<void(int position)>& write);
     void SaveGameCfg(int position);
     void SaveGameBat(int position);
+    void WriteShellScript(int position);
     void ReportUnwritable(const std::string& kind);
 };

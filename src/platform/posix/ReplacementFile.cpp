@@ -68,7 +68,30 @@ std::optional<FileError> FlushFolder(const std::string& folder) {
     return flushed ? std::nullopt : std::optional(SystemError("Writing", error));
 }
 
+// The file a replacement of path replaces, and its status when there is one.
+std::optional<FileError> Inspect(const std::string& path, std::string& target,
+                                 std::optional<struct stat>& old) {
+    target = path;
+    if (auto error = FollowLinks(target))
+        return error;
+    struct stat status {};
+    if (lstat(target.c_str(), &status) != 0)
+        return errno == ENOENT ? std::nullopt : std::optional(SystemError("Writing"));
+    old = status;
+    return Refusal(status, target);
+}
+
 } // namespace
+
+std::optional<FileError> ReplacementRefusal(const std::string& path) {
+    std::string target;
+    std::optional<struct stat> old;
+    if (auto refusal = Inspect(path, target, old))
+        return refusal;
+    if (faccessat(AT_FDCWD, FolderOf(target).c_str(), W_OK | X_OK, AT_EACCESS) != 0)
+        return SystemError("Writing");
+    return std::nullopt;
+}
 
 ReplacementFile::~ReplacementFile() {
     if (handle_ >= 0)
@@ -77,22 +100,16 @@ ReplacementFile::~ReplacementFile() {
         unlink(temporary_.c_str());
 }
 
-std::optional<FileError> ReplacementFile::Open(const std::string& path) {
-    target_ = path;
-    if (auto error = FollowLinks(target_))
-        return error;
-    struct stat old {};
-    const bool replacing = lstat(target_.c_str(), &old) == 0;
-    if (!replacing && errno != ENOENT)
-        return SystemError("Writing");
-    if (replacing)
-        if (auto refusal = Refusal(old, target_))
-            return refusal;
+std::optional<FileError> ReplacementFile::Open(const std::string& path, bool program) {
+    std::optional<struct stat> old;
+    if (auto refusal = Inspect(path, target_, old))
+        return refusal;
     for (int attempt = 0; handle_ < 0; ++attempt) {
         if (attempt == kMostNameTries)
             return SystemError("Writing", EEXIST);
         const std::string name = TemporaryNameFor(target_);
-        const int file = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        const int file =
+            open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, program ? 0755 : 0666);
         if (file < 0 && errno != EEXIST)
             return SystemError("Writing");
         if (file >= 0) {
@@ -100,14 +117,14 @@ std::optional<FileError> ReplacementFile::Open(const std::string& path) {
             temporary_ = name;
         }
     }
-    if (!replacing)
+    if (!old)
         return std::nullopt;
     // Only a privileged process may give a file away; any other keeps the new file as its own (EPERM). The
     // owner goes first: a change of owner clears the set-id bits that the mode then restores.
-    if (fchown(int(handle_), old.st_uid, old.st_gid) != 0 && errno != EPERM)
+    if (fchown(int(handle_), old->st_uid, old->st_gid) != 0 && errno != EPERM)
         return SystemError("Writing");
     // EPERM here: a file system that keeps no permissions.
-    if (fchmod(int(handle_), old.st_mode & 07777) != 0 && errno != EPERM)
+    if (fchmod(int(handle_), old->st_mode & 07777) != 0 && errno != EPERM)
         return SystemError("Writing");
     return std::nullopt;
 }

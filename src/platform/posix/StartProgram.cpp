@@ -1,6 +1,6 @@
 #include "platform/StartProgram.h"
 
-#include "platform/NamedProgram.h"
+#include "platform/ProgramStart.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -16,15 +16,9 @@ struct Program {
     std::vector<std::string> arguments; // the program's own name first
 };
 
-Program Parse(const std::string& commandLine) {
-    const auto named = FindNamedProgram(commandLine);
-    if (!named)
-        return {};
-    Program program{named->place.path,
-                    SplitArguments(std::string_view(commandLine).substr(named->name.rest))};
-    program.arguments.insert(program.arguments.begin(),
-                             commandLine.substr(named->name.begin, named->name.Length()));
-    return program;
+Program Parse(const std::string& commandLine, const std::string& currentDir) {
+    ProgramStart start = PlanProgramStart(commandLine, currentDir);
+    return {std::move(start.file), std::move(start.arguments)};
 }
 
 // In the grandchild, between fork and exec, only async-signal-safe calls: report errno through the pipe.
@@ -49,7 +43,7 @@ Program Parse(const std::string& commandLine) {
 } // namespace
 
 std::uint16_t StartProgram(const std::string& commandLine, const std::string& currentDir, std::uint16_t) {
-    const Program program = Parse(commandLine);
+    const Program program = Parse(commandLine, currentDir);
     if (program.path.empty())
         return ENOENT;
     std::vector<char*> argv;

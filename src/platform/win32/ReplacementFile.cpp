@@ -50,7 +50,38 @@ DWORD AttributesToKeep(DWORD old) {
     return kept != 0 ? kept : FILE_ATTRIBUTE_NORMAL;
 }
 
+// The file a replacement of path replaces, and its attributes (none where there is no file).
+std::optional<FileError> Inspect(const std::string& path, std::string& target, DWORD& attributes) {
+    target = FollowLinks(path);
+    attributes = GetFileAttributesA(target.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        const DWORD error = GetLastError();
+        if (error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND)
+            return SystemError("Writing", error);
+        attributes = 0;
+    }
+    return Refusal(attributes);
+}
+
+std::string FolderOf(const std::string& path) {
+    const std::size_t cut = path.find_last_of("\\/");
+    return cut == std::string::npos ? "." : path.substr(0, cut + 1);
+}
+
 } // namespace
+
+std::optional<FileError> ReplacementRefusal(const std::string& path) {
+    std::string target;
+    DWORD attributes = 0;
+    if (auto refusal = Inspect(path, target, attributes))
+        return refusal;
+    const DWORD folder = GetFileAttributesA(FolderOf(target).c_str());
+    if (folder == INVALID_FILE_ATTRIBUTES)
+        return SystemError("Writing");
+    if ((folder & FILE_ATTRIBUTE_DIRECTORY) == 0)
+        return SystemError("Writing", ERROR_DIRECTORY);
+    return std::nullopt;
+}
 
 ReplacementFile::~ReplacementFile() {
     if (handle_ != -1)
@@ -59,16 +90,10 @@ ReplacementFile::~ReplacementFile() {
         DeleteFileA(temporary_.c_str());
 }
 
-std::optional<FileError> ReplacementFile::Open(const std::string& path) {
-    target_ = FollowLinks(path);
-    DWORD attributes = GetFileAttributesA(target_.c_str());
-    if (attributes == INVALID_FILE_ATTRIBUTES) {
-        const DWORD error = GetLastError();
-        if (error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND)
-            return SystemError("Writing", error);
-        attributes = 0;
-    }
-    if (auto refusal = Refusal(attributes))
+// Windows has no mode that makes a file a program.
+std::optional<FileError> ReplacementFile::Open(const std::string& path, bool) {
+    DWORD attributes = 0;
+    if (auto refusal = Inspect(path, target_, attributes))
         return refusal;
     for (int attempt = 0; handle_ == -1; ++attempt) {
         if (attempt == kMostNameTries)
