@@ -1,9 +1,10 @@
-// Writes PNG pictures of the start window, of the settings window on each of its tabs and in the
-// pass-through view, and of the help viewer on the 3Dfx topic.
+// Writes PNG pictures of the start window, of the launch details of its choices, of the settings window on
+// each of its tabs and in the pass-through view, and of the help viewer on the 3Dfx topic.
 //   tarvo_screenshots OUTPUT-FOLDER PROGRAM-FOLDER
 // The windows start as the program does, in PROGRAM-FOLDER, which holds the shipped data and help files.
 #include "toolkit/Application.h"
 #include "toolkit/HelpViewer.h"
+#include "windows/LaunchDetails.h"
 #include "windows/Start.h"
 #include "windows/main.h"
 
@@ -51,7 +52,11 @@ int main(int argc, char** argv) {
     SharedValues shared;
     TdlgStart dlgStart(shared);
     TformMain formMain(shared, dlgStart);
+    dlgStart.formMain = &formMain;
     bool ok = Save(dlgStart, folder + "/start.png");
+    dlgStart.LaunchDetailsMenuClick();
+    ok = Save(*dlgStart.LaunchDetailsWindow(), folder + "/launch-details.png") && ok;
+    dlgStart.LaunchDetailsWindow()->Hide();
     dlgStart.Hide();
     const std::pair<tk::TabSheet*, const char*> tabs[] = {{formMain.tsSetup, "setup"},
                                                           {formMain.tsQuake, "quake"},

@@ -1,25 +1,45 @@
 #include "platform/NamedProgram.h"
 
+#include "platform/Paths.h"
+
 namespace platform {
 namespace {
-ProgramPlace PlaceOf(const std::string& commandLine, const ProgramCandidate& candidate) {
-    return PlaceOfProgram(commandLine.substr(candidate.begin, candidate.Length()));
+
+std::string NameOf(const std::string& line, const ProgramCandidate& candidate) {
+    return line.substr(candidate.begin, candidate.Length());
 }
+
+// The first candidate that may be a program's name and at which place finds one. Candidates only grow,
+// so the search ends at the first one that may not be a name.
+template <class Place, class MayBeName>
+std::optional<NamedProgram> FirstFound(const std::string& line, Place place, MayBeName mayBeName) {
+    ProgramCandidates candidates(line);
+    for (auto candidate = candidates.Next(); candidate && mayBeName(*candidate);
+         candidate = candidates.Next()) {
+        ProgramPlace found = place(NameOf(line, *candidate));
+        if (found.found)
+            return NamedProgram{*candidate, std::move(found)};
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<NamedProgram> FindNamedProgram(const std::string& commandLine) {
-    ProgramCandidates candidates(commandLine);
-    const std::optional<ProgramCandidate> first = candidates.Next();
+    const std::optional<ProgramCandidate> first = ProgramCandidates(commandLine).Next();
     if (!first)
         return std::nullopt;
-    // Candidates only grow, so the search ends at the first one too long to be a program's path.
-    for (auto candidate = first; candidate && candidate->Length() <= LongestProgramPath();
-         candidate = candidates.Next()) {
-        ProgramPlace place = PlaceOf(commandLine, *candidate);
-        if (place.found)
-            return NamedProgram{*candidate, std::move(place)};
-    }
-    return NamedProgram{*first, PlaceOf(commandLine, *first)};
+    const auto fitsAPath = [](const ProgramCandidate& c) { return c.Length() <= LongestProgramPath(); };
+    if (auto found = FirstFound(commandLine, PlaceOfProgram, fitsAPath))
+        return found;
+    return NamedProgram{*first, PlaceOfProgram(NameOf(commandLine, *first))};
+}
+
+std::optional<NamedProgram> FindProgramOnPath(const std::string& command) {
+    return FirstFound(command, PlaceOnPath, [&](const ProgramCandidate& c) {
+        return c.Length() <= LongestProgramPath() &&
+               NameOf(command, c).find_first_of(kSeparators) == std::string::npos;
+    });
 }
 
 } // namespace platform

@@ -19,4 +19,8 @@ struct NamedProgram {
 // candidate, not found. Nothing for a line that names no program at all.
 std::optional<NamedProgram> FindNamedProgram(const std::string& commandLine);
 
+// The first of the command's program candidates that is a bare name (no separator) of a program on
+// PATH; nothing when there is none.
+std::optional<NamedProgram> FindProgramOnPath(const std::string& command);
+
 } // namespace platform

@@ -10,8 +10,16 @@ namespace platform {
 struct ProgramPlace {
     std::string path;
     bool found = false;
+    bool searched = false; // found in one of the folders the system searches, not where the name points
 };
 ProgramPlace PlaceOfProgram(const std::string& name);
+
+// A bare name looked for on PATH alone, where the system keeps the programs it installs for everyone.
+// Windows games name their programs in their own folders: there, nothing is looked for.
+ProgramPlace PlaceOnPath(const std::string& name);
+
+// Whether the program at path is a Windows program that this system starts through wine.
+bool IsWineProgram(const std::string& path);
 
 // The system takes no program from a longer path, so no longer name needs to be looked for.
 std::size_t LongestProgramPath();

@@ -23,7 +23,8 @@ public:
     // a symbolic link stands there, beside the link's target. It takes the old file's permissions and, where
     // the process may set it, its owner. A file its owner made read-only is refused, as a write in place
     // would be, and so is anything that is not a regular file.
-    std::optional<FileError> Open(const std::string& path);
+    // A new file where none was is created as a program, which may be run, when program is set.
+    std::optional<FileError> Open(const std::string& path, bool program = false);
     std::optional<FileError> Write(const char* data, std::size_t size);
     // Puts the new file in the old one's place. With flush, its bytes reach the disk before the rename and
     // the folder's entry after it.
@@ -35,8 +36,8 @@ private:
     std::intptr_t handle_ = -1; // the new file's descriptor or handle while it is open
 };
 
-// What ReplacementFile::Open would refuse at path, found without creating anything: nothing when a
-// replacement may go ahead.
+// What Open would refuse for the file at path, and a folder that takes no new file, found without
+// creating anything; nothing when a replacement may go ahead.
 std::optional<FileError> ReplacementRefusal(const std::string& path);
 
 // A name for a new file beside target that no other file is likely to have: never target's own name with

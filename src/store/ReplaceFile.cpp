@@ -52,9 +52,10 @@ bool WriteAll(std::ostream& out, const std::string& bytes) {
     return bool(out);
 }
 
-void ReplaceFile(const std::string& path, const std::string& bytes, const StreamWriter& writer, Flush flush) {
+void ReplaceFile(const std::string& path, const std::string& bytes, const StreamWriter& writer, Flush flush,
+                 NewFile newFile) {
     platform::ReplacementFile file;
-    ThrowIfFailed(file.Open(path), path);
+    ThrowIfFailed(file.Open(path, newFile == NewFile::Program), path);
     ReplacementBuffer buffer(file);
     std::ostream out(&buffer);
     // A writer that stops short without saying so would leave a cut file in the old one's place.
@@ -66,12 +67,12 @@ void ReplaceFile(const std::string& path, const std::string& bytes, const Stream
 }
 
 bool ReplaceFileIfChanged(const std::string& path, const std::string& bytes, const StreamWriter& writer,
-                          Flush flush) {
+                          Flush flush, NewFile newFile) {
     // A file that cannot be read counts as different: the replacement then meets what it always met.
     const platform::FilePart old = platform::ReadRegularFilePart(path, 0, bytes.size());
     if (old.fileSize == bytes.size() && old.bytes == bytes && !platform::ReplacementRefusal(path))
         return false;
-    ReplaceFile(path, bytes, writer, flush);
+    ReplaceFile(path, bytes, writer, flush, newFile);
     return true;
 }
 

@@ -16,18 +16,23 @@ bool WriteAll(std::ostream& out, const std::string& bytes);
 // loss; a file written anew at every launch need not.
 enum class Flush { ToDisk, None };
 
+// What a replacement creates where there was no file: a data file, or a program that may be run. A file
+// that was there keeps its own permissions.
+enum class NewFile { Data, Program };
+
 // Replaces the file at path by bytes: they go to a uniquely named new file beside it, which is then renamed
 // over the old one, so that the file is only ever old or new, never half-written. The new file keeps the old
 // one's permissions and, where allowed, its owner; a symbolic link is replaced at its target and stays; a
 // file whose owner took away the write permission is not replaced, nor is anything but a regular file.
 // Throws IoError naming path; no temporary file is left behind.
 void ReplaceFile(const std::string& path, const std::string& bytes, const StreamWriter& writer = WriteAll,
-                 Flush flush = Flush::ToDisk);
+                 Flush flush = Flush::ToDisk, NewFile newFile = NewFile::Data);
 
 // The same for a file written anew from the settings at every launch: one that holds these bytes already,
 // and that a replacement would be allowed to replace, is left as it is. Returns whether it was written.
 bool ReplaceFileIfChanged(const std::string& path, const std::string& bytes,
-                          const StreamWriter& writer = WriteAll, Flush flush = Flush::None);
+                          const StreamWriter& writer = WriteAll, Flush flush = Flush::None,
+                          NewFile newFile = NewFile::Data);
 
 // The whole file; false when there is none (a directory is no file). Throws IoError when it exists and cannot
 // be read, and when it is no regular file (a FIFO, a device), which is never waited on.

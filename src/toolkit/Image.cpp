@@ -1,6 +1,7 @@
 #include "toolkit/Image.h"
 
 #include "toolkit/Pictures.h"
+#include "toolkit/PopupMenu.h"
 
 #include <QLabel>
 
@@ -13,6 +14,13 @@ Image::Image(Form& owner, std::string name, QWidget* parent)
 
 void Image::SetPicture(const std::string& picture) {
     static_cast<QLabel*>(Widget())->setPixmap(Picture(picture));
+}
+
+void Image::SetPopupMenu(PopupMenu& menu) {
+    QWidget* picture = Widget();
+    picture->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(picture, &QWidget::customContextMenuRequested, picture,
+                     [picture, &menu](const QPoint& at) { menu.Popup(picture->mapToGlobal(at)); });
 }
 
 } // namespace tk

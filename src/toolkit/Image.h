@@ -6,11 +6,15 @@
 
 namespace tk {
 
+class PopupMenu;
+
 // A picture stretched over the control.
 class Image : public Control {
 public:
     Image(Form& owner, std::string name, QWidget* parent);
     void SetPicture(const std::string& picture);
+    // A right click on the picture opens the menu.
+    void SetPopupMenu(PopupMenu& menu);
 };
 
 } // namespace tk

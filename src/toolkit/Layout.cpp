@@ -8,6 +8,7 @@
 #include "toolkit/GroupBox.h"
 #include "toolkit/Image.h"
 #include "toolkit/Label.h"
+#include "toolkit/Memo.h"
 #include "toolkit/PageControl.h"
 #include "toolkit/PopupMenu.h"
 
@@ -46,6 +47,11 @@ Control& CreateControl(Form& form, const ControlSpec& spec, QWidget* parent, con
         auto& edit = form.Create<Edit>(spec.name, parent);
         edit.SetText(spec.caption);
         return edit;
+    }
+    case Kind::Memo: {
+        auto& memo = form.Create<Memo>(spec.name, parent);
+        memo.SetLines(SplitItems(spec.caption));
+        return memo;
     }
     case Kind::ComboBox: {
         auto& list = form.Create<ComboBox>(spec.name, parent, &FontOf(spec));
@@ -139,9 +145,15 @@ void BuildLayout(Form& form, std::span<const ControlSpec> specs, const CustomFac
         if (spec.kind == Kind::TabSheet)
             control.SetHelpContext(spec.helpContext);
     }
-    for (const ControlSpec& spec : specs)
-        if (*spec.popup != '\0')
-            form.Get<ComboBox>(spec.name).SetPopupMenu(form.Get<PopupMenu>(spec.popup));
+    for (const ControlSpec& spec : specs) {
+        if (*spec.popup == '\0')
+            continue;
+        PopupMenu& menu = form.Get<PopupMenu>(spec.popup);
+        if (spec.kind == Kind::Image)
+            form.Get<Image>(spec.name).SetPopupMenu(menu);
+        else
+            form.Get<ComboBox>(spec.name).SetPopupMenu(menu);
+    }
 }
 
 } // namespace tk

@@ -13,6 +13,7 @@ class Form;
 enum class Kind {
     Label,
     Edit,
+    Memo,
     ComboBox,
     CheckBox,
     RadioButton,
@@ -54,7 +55,7 @@ struct ControlSpec {
     unsigned flags = 0;
     const FontSpec* font = nullptr; // nullptr: the window font
     const char* picture = "";
-    const char* popup = ""; // a list's popup menu
+    const char* popup = ""; // the popup menu of a list or a picture
     int helpContext = 0;
 };
 

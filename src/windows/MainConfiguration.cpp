@@ -30,6 +30,12 @@ void TformMain::SaveDat() {
     store::WriteRecord(shared.DatPath, p, shared.CfgRec);
 }
 
+TCfgRecord TformMain::RecordOfControls() const {
+    TCfgRecord record = shared.CfgRec;
+    FillRecord(record);
+    return record;
+}
+
 void TformMain::SetFVars() {
     shared.GameDir = edtWdir->Text();
     shared.GameCmd = edtCmd->Text();

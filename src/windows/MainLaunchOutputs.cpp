@@ -2,27 +2,23 @@
 #include "windows/main.h"
 
 #include "output/BatchFile.h"
-#include "output/CommandOptions.h"
 #include "output/ConsoleScript.h"
-#include "output/GamePositions.h"
+#include "output/LaunchFiles.h"
+#include "output/LaunchPlan.h"
 #include "output/OldSettingsBlock.h"
+#include "output/ShellScript.h"
 #include "platform/Environment.h"
 #include "platform/FileTests.h"
-#include "platform/Paths.h"
+#include "platform/ProgramStart.h"
+#include "platform/Shell.h"
 #include "store/Excerpt.h"
 #include "store/ReplaceFile.h"
 #include "store/TextFile.h"
 #include "toolkit/Application.h"
 
-namespace {
-SystemOptions SystemOptionsOf(const TformMain& f) {
-    return {f.cmbRes->ItemIndex(), f.chbWin->Checked(),     f.edtMem->Text(),
-            f.chbSound->Checked(), f.chbCDaudio->Checked(), f.chbJoy->Checked()};
-}
-} // namespace
-
-void TformMain::SetCmd() {
-    shared.LaunchLine += CommandOptions(SystemOptionsOf(*this));
+SystemOptions TformMain::SystemOptionsOfControls() const {
+    return {cmbRes->ItemIndex(), chbWin->Checked(),     edtMem->Text(),
+            chbSound->Checked(), chbCDaudio->Checked(), chbJoy->Checked()};
 }
 
 GlideSettings TformMain::GlideSettingsOfControls() const {
@@ -31,10 +27,9 @@ GlideSettings TformMain::GlideSettingsOfControls() const {
             chbFastmem->Checked(), chbFastPCI->Checked(), cmbOverClk->Text()};
 }
 
-// The refresh rate and the clock come from the controls, every other value from the record just saved,
-// which holds at most 10 characters of the gamma text.
-void TformMain::SetEnvVars() {
-    const TCfgRecord& saved = shared.CfgRec;
+// The refresh rate and the clock come from the controls, every other value from the saved record, which
+// holds at most 10 characters of the gamma text.
+GlideSettings TformMain::GlideSettingsOfLaunch(const TCfgRecord& saved) const {
     GlideSettings settings = GlideSettingsOfControls();
     settings.refreshSync = saved.Flag(CfgField::RSync);
     settings.gamma = saved.Flag(CfgField::Gamma);
@@ -45,7 +40,11 @@ void TformMain::SetEnvVars() {
     settings.lensFlare = saved.Flag(CfgField::Lens);
     settings.fastMemory = saved.Flag(CfgField::Fastmem);
     settings.fastPciRead = saved.Flag(CfgField::FastPCI);
-    for (const GlideVariable& variable : GlideVariables(settings))
+    return settings;
+}
+
+void TformMain::SetEnvVars() {
+    for (const GlideVariable& variable : GlideVariables(GlideSettingsOfLaunch(shared.CfgRec)))
         platform::SetEnvironmentValue(variable.name, variable.value);
 }
 
@@ -70,8 +69,7 @@ QuakeWorldSettings TformMain::QuakeWorldSettingsOfControls() const {
 // The autoexec.cfg of the game in GameDir loses the block an old version put there; the file is
 // rewritten where it was found, whatever the case of its name, with its own line ends.
 void TformMain::RemOldCfg() {
-    const std::string path = platform::MatchCase(platform::MatchCase(shared.GameDir + "Id1") +
-                                                 platform::kSeparator + "autoexec.cfg");
+    const std::string path = AutoexecPath(shared.GameDir);
     std::string bytes;
     if (!store::ReadWholeFile(path, bytes))
         return;
@@ -89,7 +87,7 @@ void TformMain::SaveCfg() {
 void TformMain::SaveBat() {
     std::vector<std::string> glideLines;
     WriteBat(glideLines);
-    const SystemOptions options = SystemOptionsOf(*this);
+    const SystemOptions options = SystemOptionsOfControls();
     WalkGames([&](int position) { SaveGameBat(position, glideLines, options); });
 }
 
@@ -131,18 +129,12 @@ void TformMain::ReportUnwritable(const std::string& kind) {
 // Games 0 and 1 keep their scripts in Id1; the others in Id1 when they have one, else in data1. A script
 // that holds its lines already is left as it is.
 void TformMain::SaveGameCfg(int position, const GameSettings& game, const QuakeWorldSettings& quakeWorld) {
-    const std::string directory = edtWdir->Text();
-    if (position <= kQuakeWorldPosition && !platform::DirectoryExists(directory))
-        return ReportUnwritable(".cfg");
-    std::string scripts = platform::MatchCase(directory + "Id1");
-    if (position > kQuakeWorldPosition && !platform::DirectoryExists(scripts))
-        scripts = platform::MatchCase(directory + "data1");
-    if (!platform::DirectoryExists(scripts))
+    const auto script = ScriptPath(position, edtWdir->Text());
+    if (!script)
         return ReportUnwritable(".cfg");
     if (position == 0)
         RemOldCfg();
-    store::WriteTextFileIfChanged(scripts + platform::kSeparator + ScriptName(position),
-                                  ConsoleScript(position, game, quakeWorld));
+    store::WriteTextFileIfChanged(*script, ConsoleScript(position, game, quakeWorld));
 }
 
 // The load of the game set the launch line to its directory and first command; the options follow once.
@@ -153,4 +145,15 @@ void TformMain::SaveGameBat(int position, const std::vector<std::string>& glideL
     const std::string commandLine = BatchCommandLine(shared.LaunchLine, options);
     store::WriteTextFileIfChanged(shared.GameDir + BatchName(position),
                                   BatchFile(position, glideLines, commandLine));
+    if (platform::HasPosixShell())
+        WriteShellScript(position, options);
+}
+
+// The batch file's twin for the shell starts the game as a launch with options does.
+void TformMain::WriteShellScript(int position, const SystemOptions& options) {
+    const std::string line = LaunchLineWithOptions(shared.LaunchLine, options, position);
+    store::ReplaceFileIfChanged(shared.GameDir + ShellScriptName(position),
+                                ShellScript(GlideVariables(GlideSettingsOfControls()),
+                                            platform::PlanProgramStart(line, shared.GameDir)),
+                                store::WriteAll, store::Flush::None, store::NewFile::Program);
 }

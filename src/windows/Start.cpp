@@ -4,6 +4,7 @@
 #include "platform/Paths.h"
 #include "store/DatFile.h"
 #include "toolkit/Application.h"
+#include "windows/LaunchDetails.h"
 #include "windows/Layouts.h"
 #include "windows/main.h"
 
@@ -37,6 +38,8 @@ TdlgStart::TdlgStart(SharedValues& shared) : tk::Form("dlgStart", tk::BorderStyl
     Bind(rbtnLaunch, "rbtnLaunch");
     Bind(rbtnQSpy, "rbtnQSpy");
     Bind(sbtnClose, "sbtnClose");
+    Bind(StartPopup, "StartPopup");
+    LaunchDetailsMenu = StartPopup->Item("LaunchDetailsMenu");
     WireHandlers();
     tk::Application::Instance().RunHandler([this] { FormCreate(); });
 }
@@ -56,6 +59,7 @@ void TdlgStart::WireHandlers() {
     rbtnLaunch->OnClick = [this] { rbtnLaunchClick(); };
     rbtnQSpy->OnClick = [this] { rbtnQSpyClick(); };
     sbtnClose->OnClick = [this] { sbtnCloseClick(); };
+    LaunchDetailsMenu->OnClick = [this] { LaunchDetailsMenuClick(); };
 }
 
 TdlgStart::~TdlgStart() = default;

@@ -4,6 +4,7 @@
 #include "toolkit/ComboBox.h"
 #include "toolkit/Form.h"
 #include "toolkit/Image.h"
+#include "toolkit/PopupMenu.h"
 #include "windows/RunBtn.h"
 #include "windows/Shared.h"
 
@@ -11,6 +12,9 @@
 
 // The start window: pick a configuration, a game and a modification, and launch.
 class TformMain;
+class TformLaunchDetails;
+struct LaunchChoices;
+struct LaunchSetting;
 
 class TdlgStart : public tk::Form {
 public:
@@ -36,6 +40,14 @@ public:
     void rbtnLaunchClick();
     void rbtnQSpyClick();
     void sbtnCloseClick();
+    void LaunchDetailsMenuClick();
+    // The launch details window last opened; nothing before the first.
+    TformLaunchDetails* LaunchDetailsWindow() const { return launchDetailsWindow_.get(); }
+
+    // What a launch takes from both windows, with the Glide settings that saved holds.
+    LaunchChoices ChoicesOfLaunch(const TCfgRecord& saved) const;
+    // Everything a launch would meet, with the configuration as a save would store it.
+    LaunchSetting SettingOfLaunch() const;
 
     SharedValues& shared;
     TformMain* formMain = nullptr;
@@ -50,9 +62,12 @@ public:
     TRunButton* rbtnLaunch;
     TRunButton* rbtnQSpy;
     tk::SpeedButton* sbtnClose;
+    tk::PopupMenu* StartPopup;
+    tk::MenuItem* LaunchDetailsMenu;
 
 private:
     void WireHandlers();
 
     std::unique_ptr<TformMain> settingsWindow_;
+    std::unique_ptr<TformLaunchDetails> launchDetailsWindow_;
 };

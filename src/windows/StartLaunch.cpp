@@ -1,5 +1,5 @@
 // The start window's launch, QuakeSpy and close buttons.
-#include "output/ConsoleScript.h"
+#include "output/LaunchPlan.h"
 #include "platform/FileTests.h"
 #include "platform/Paths.h"
 #include "toolkit/Application.h"
@@ -20,15 +20,14 @@ void TdlgStart::rbtnLaunchClick() {
     if (cmbLaunchConfig->ItemIndex() < 0)
         return Refuse("Select/create a config first!");
     f.SaveDat();
-    shared.GameDir = f.edtWdir->Text();
-    shared.LaunchLine = shared.GameDir + f.edtCmd->Text();
+    const LaunchPlan plan = PlanLaunch(ChoicesOfLaunch(shared.CfgRec));
+    shared.GameDir = plan.currentDir;
+    shared.LaunchLine = plan.gameLine;
     if (shared.LaunchLine.empty())
         return Refuse("Game not found!\rClick on tools and check your dir/commandline.");
-    if (cmbLaunchConfig->ItemIndex() != kPassThroughConfig) {
+    if (cmbLaunchConfig->ItemIndex() != kPassThroughConfig)
         f.SetEnvVars();
-        f.SetCmd();
-        shared.LaunchLine += " +exec " + ScriptName(cmbLaunchGame->ItemIndex());
-    }
+    shared.LaunchLine = plan.commandLine;
     rbtnLaunch->SetCommandLine(shared.LaunchLine);
     rbtnLaunch->SetCurrentDir(shared.GameDir);
     rbtnLaunch->SetClose(true);

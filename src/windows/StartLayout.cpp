@@ -8,7 +8,8 @@ namespace {
 const tk::FontSpec kListFont{"Arial", 15, true, false};
 
 const std::array kStart{
-    tk::ControlSpec{Kind::Image, "Image1", "", 0, 0, 299, 264, "", "", 0, nullptr, "start-background"},
+    tk::ControlSpec{Kind::Image, "Image1", "", 0, 0, 299, 264, "", "", 0, nullptr, "start-background",
+                    "StartPopup"},
     tk::ControlSpec{Kind::Button, "btnDummy", "", 234, 216, 0, 0, "btnDummy", "", tk::kNoTabStop},
     tk::ControlSpec{Kind::BitBtn, "btnTools", "", 20, 15, 27, 27, "", "", 0, nullptr, "tools"},
     tk::ControlSpec{Kind::ComboBox, "cmbLaunchConfig", "", 61, 55, 172, -1, "", "", 0, &kListFont},
@@ -18,6 +19,8 @@ const std::array kStart{
     tk::ControlSpec{Kind::Custom, "rbtnLaunch", "", 102, 164, 94, 20, "", "", 0, nullptr, "launch"},
     tk::ControlSpec{Kind::Custom, "rbtnQSpy", "", 93, 195, 110, 20, "", "", 0, nullptr, "quakespy"},
     tk::ControlSpec{Kind::SpeedButton, "sbtnClose", "", 112, 236, 72, 20, "", "", 0, nullptr, "close"},
+    tk::ControlSpec{Kind::PopupMenu, "StartPopup"},
+    tk::ControlSpec{Kind::MenuItem, "LaunchDetailsMenu", "StartPopup", 0, 0, -1, -1, "Launch details…"},
 };
 } // namespace
 

@@ -60,10 +60,16 @@ public:
     void SaveFileInfo();
     void DelGameInfo();
 
+    // The game catalogue in the program directory.
+    std::string CataloguePath() const;
     // Entry i of ModCmds; empty where the list has none.
     std::string ModCommand(int i) const;
 
-    void SetCmd();
+    // The settings a launch takes from the controls: the options, and the Glide settings with the values
+    // that saved holds; RecordOfControls is the configuration as a save would store it.
+    SystemOptions SystemOptionsOfControls() const;
+    GlideSettings GlideSettingsOfLaunch(const TCfgRecord& saved) const;
+    TCfgRecord RecordOfControls() const;
     void SetEnvVars();
     void WriteBat(std::vector<std::string>& F);
     void RemOldCfg();
@@ -187,7 +193,6 @@ private:
     void EndConfigEntry();
     int configBeforeEntry_ = -1; // the configuration selected when New config opened the name entry
 
-    std::string CataloguePath() const;
     std::optional<std::vector<std::string>> LoadCatalogue();
     std::vector<std::string> ReadCatalogue() const;
     // LoadFileInfo, LoadGameInfo and InitGameMod on catalogue lines read already.
@@ -200,6 +205,7 @@ private:
     void WalkGames(const std::function<void(int position)>& write);
     void SaveGameCfg(int position, const GameSettings& game, const QuakeWorldSettings& quakeWorld);
     void SaveGameBat(int position, const std::vector<std::string>& glideLines, const SystemOptions& options);
+    void WriteShellScript(int position, const SystemOptions& options);
     void ReportUnwritable(const std::string& kind);
 
     void LoadChosenGame();

@@ -1,5 +1,6 @@
 #include "output/CommandOptions.h"
 #include "output/GlideVariables.h"
+#include "output/LaunchPlan.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -113,6 +114,31 @@ TEST(GlideVariables, BatchLinesGiveCmdTheValueAsTyped) {
             << "the environment gets it as typed";
         EXPECT_THAT(Lines(settings), Contains(line)) << value;
     }
+}
+
+TEST(PlanLaunch, OptionsAndTheScriptCallFollowTheGameLineExceptWithThePassThroughConfiguration) {
+    LaunchChoices choices;
+    choices.directory = "/games/quake/";
+    choices.command = "glquake -game ctf";
+    choices.options = {2, true, "16384", false, true, true};
+    choices.glide.refresh = "75";
+    choices.glide.overclock = "53";
+    choices.glide.logo = true;
+    const std::pair<int, const char*> games[] = {{0, "Tarvo.cfg"}, {1, "Tarvow.cfg"}, {2, "Tarvo.cfg"}};
+    for (const auto& [game, script] : games) {
+        choices.game = game;
+        const LaunchPlan plan = PlanLaunch(choices);
+        EXPECT_EQ(plan.commandLine, "/games/quake/glquake -game ctf -width 640 -height 480 -window -heapsize "
+                                    "16384 -nosound +exec " +
+                                        std::string(script));
+        EXPECT_EQ(plan.gameLine, "/games/quake/glquake -game ctf");
+        EXPECT_EQ(plan.currentDir, "/games/quake/");
+        EXPECT_EQ(plan.environment.size(), 4u);
+    }
+    choices.passThrough = true;
+    const LaunchPlan plain = PlanLaunch(choices);
+    EXPECT_EQ(plain.commandLine, "/games/quake/glquake -game ctf");
+    EXPECT_TRUE(plain.environment.empty());
 }
 
 } // namespace

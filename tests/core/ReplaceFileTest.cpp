@@ -1,4 +1,5 @@
 #include "store/ReplaceFile.h"
+#include "platform/ReplacementFile.h"
 #include "store/DatFile.h"
 #include "store/IoError.h"
 #include "store/TextFile.h"
@@ -267,6 +268,68 @@ TEST(ReadWholeFile, NothingAndAFolderAreNoFile) {
     std::string bytes;
     EXPECT_TRUE(store::ReadWholeFile(dir.File("File"), bytes));
     EXPECT_EQ(bytes, "x");
+}
+
+} // namespace
+
+namespace {
+
+// The umask of a test, the one a desktop session usually has, whatever the test runner's.
+class Umask {
+public:
+    explicit Umask(mode_t mask) : previous_(umask(mask)) {}
+    ~Umask() { umask(previous_); }
+    Umask(const Umask&) = delete;
+    Umask& operator=(const Umask&) = delete;
+
+private:
+    mode_t previous_;
+};
+
+TEST_F(ReplaceFileTest, ANewProgramMayBeRunAndAnOldFileKeepsItsMode) {
+    const Umask usual(022);
+    const std::string script = dir.File("Tarvo.sh");
+    const std::pair<store::NewFile, mode_t> created[] = {{store::NewFile::Program, 0755},
+                                                         {store::NewFile::Data, 0644}};
+    for (const auto& [kind, mode] : created) {
+        fs::remove(script);
+        store::ReplaceFile(script, "#!/bin/sh\n", store::WriteAll, store::Flush::None, kind);
+        EXPECT_EQ(ModeOf(script) & 07777, mode);
+    }
+    ASSERT_EQ(chmod(script.c_str(), 0700), 0);
+    store::ReplaceFile(script, "new", store::WriteAll, store::Flush::None, store::NewFile::Program);
+    EXPECT_EQ(ModeOf(script) & 07777, 0700u) << "the user's own mode stays";
+    const Umask strict(077);
+    fs::remove(script);
+    store::ReplaceFile(script, "new", store::WriteAll, store::Flush::None, store::NewFile::Program);
+    EXPECT_EQ(ModeOf(script) & 07777, 0700u) << "the umask takes away what it takes away";
+}
+
+// The check before a launch and the replacement itself agree, and the check creates nothing.
+TEST_F(ReplaceFileTest, TheRefusalIsTheOneTheReplacementMeets) {
+    WriteBytes(ini, "old");
+    WriteBytes(dir.File("ReadOnly.ini"), "old");
+    ASSERT_EQ(chmod(dir.File("ReadOnly.ini").c_str(), 0444), 0);
+    fs::create_directories(dir.Path() / "Folder.ini" / "inside");
+    ASSERT_EQ(mkfifo(dir.File("Fifo.ini").c_str(), 0644), 0);
+    fs::create_symlink("ReadOnly.ini", dir.Path() / "Link.ini");
+    const std::pair<const char*, bool> cases[] = {
+        {"Tarvo.ini", false}, {"New.ini", false}, {"ReadOnly.ini", true},      {"Link.ini", true},
+        {"Folder.ini", true}, {"Fifo.ini", true}, {"missing/Tarvo.ini", true},
+    };
+    for (const auto& [name, refused] : cases) {
+        SCOPED_TRACE(name);
+        const std::string path = dir.File(name);
+        const std::set<std::string> before = Names(dir.Path());
+        const auto refusal = platform::ReplacementRefusal(path);
+        EXPECT_EQ(Names(dir.Path()), before) << "the check creates nothing";
+        EXPECT_EQ(refusal.has_value(), refused);
+        const std::string error = IoErrorOf([&] { store::ReplaceFile(path, "new"); });
+        EXPECT_EQ(!error.empty(), refused) << error;
+        if (refusal) {
+            EXPECT_THAT(error, HasSubstr(refusal->reason));
+        }
+    }
 }
 
 } // namespace

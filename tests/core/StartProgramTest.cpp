@@ -1,4 +1,5 @@
 #include "platform/StartProgram.h"
+#include "platform/ProgramStart.h"
 #include "platform/WindowsCommandLine.h"
 #include "support/FakeGameRecord.h"
 #include "support/TempDir.h"
@@ -163,6 +164,130 @@ TEST_F(StartProgramTest, NoZombieRemains) {
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     EXPECT_TRUE(gone) << "process " << pid << " still there, a zombie";
+}
+
+// A folder of its own on PATH, where the system keeps the programs it installs for everyone, and a game
+// folder that holds the game's data but not its program.
+class SystemWidePrograms : public StartProgramTest {
+protected:
+    SystemWidePrograms() : previousPath_(std::getenv("PATH") != nullptr ? std::getenv("PATH") : "") {
+        std::filesystem::create_directories(dir.Path() / "bin");
+        std::filesystem::create_directories(dir.Path() / "quake" / "id1");
+        setenv("PATH", ("/nonexistent:" + bin).c_str(), 1);
+    }
+    ~SystemWidePrograms() override { setenv("PATH", previousPath_.c_str(), 1); }
+
+    const std::string bin = dir.Dir() + "bin/";
+    const std::string quake = dir.Dir() + "quake/";
+
+private:
+    std::string previousPath_;
+};
+
+TEST_F(SystemWidePrograms, ABareCommandTheGameFolderLacksIsTakenFromPathAndRunsInTheGameFolder) {
+    std::filesystem::copy_file(TARVO_FAKE_GAME, bin + "quakespasm");
+    const FakeGameRecord started = Started(quake + "quakespasm -width 640 +exec Tarvo.cfg", quake);
+    EXPECT_EQ(started.cwd + "/", quake);
+    EXPECT_THAT(started.arguments, ElementsAre("-width", "640", "+exec", "Tarvo.cfg"));
+    const platform::ProgramStart start = platform::PlanProgramStart(quake + "quakespasm -x", quake);
+    EXPECT_EQ(start.file, bin + "quakespasm");
+    EXPECT_TRUE(start.onPath);
+    EXPECT_THAT(start.arguments, ElementsAre("quakespasm", "-x")) << "named as a shell names it";
+}
+
+TEST_F(SystemWidePrograms, OnlyABareNameMissingFromTheGameFolderIsLookedFor) {
+    std::filesystem::copy_file(TARVO_FAKE_GAME, bin + "quakespasm");
+    std::filesystem::create_directories(dir.Path() / "bin" / "engines");
+    std::filesystem::copy_file(TARVO_FAKE_GAME, bin + "engines/quakespasm");
+    std::filesystem::copy_file(TARVO_FAKE_GAME, dir.Dir() + "elsewhere");
+    std::filesystem::create_directories(dir.Path() / "own");
+    std::filesystem::copy_file(TARVO_FAKE_GAME, dir.Dir() + "own/quakespasm");
+    const struct {
+        std::string line;
+        std::string currentDir;
+        std::string file;
+        bool found;
+        bool onPath;
+    } cases[] = {
+        {quake + "quakespasm -x", quake, bin + "quakespasm", true, true},
+        {dir.Dir() + "own/quakespasm -x", dir.Dir() + "own/", dir.Dir() + "own/quakespasm", true, false},
+        {quake + "engines/quakespasm -x", quake, quake + "engines/quakespasm", false, false},
+        {quake + "quakespasm -x", dir.Dir() + "own/", quake + "quakespasm", false, false},
+        {"quakespasm -x", "", bin + "quakespasm", true, true},
+        {quake + "missing -x", quake, quake + "missing", false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line + " in " + c.currentDir);
+        const platform::ProgramStart start = platform::PlanProgramStart(c.line, c.currentDir);
+        EXPECT_EQ(start.file, c.file);
+        EXPECT_EQ(start.found, c.found);
+        EXPECT_EQ(start.onPath, c.onPath);
+        EXPECT_EQ(start.arguments.back(), "-x") << "the arguments are the same";
+    }
+    EXPECT_EQ(platform::StartProgram(quake + "engines/quakespasm -x", quake, 1), ENOENT);
+    EXPECT_EQ(platform::PlanProgramStart(quake + "missing -x", quake).bareName, "missing");
+}
+
+TEST_F(SystemWidePrograms, AFolderOfPathThatIsNoFullPathIsTakenInOurDirectoryNotTheGames) {
+    std::filesystem::copy_file(TARVO_FAKE_GAME, bin + "quakespasm");
+    const auto previous = std::filesystem::current_path();
+    std::filesystem::current_path(dir.Path());
+    setenv("PATH", "bin", 1);
+    const FakeGameRecord started = Started(quake + "quakespasm -x", quake);
+    EXPECT_EQ(platform::PlanProgramStart(quake + "quakespasm", quake).file, bin + "quakespasm");
+    std::filesystem::current_path(previous);
+    EXPECT_EQ(started.cwd + "/", quake);
+    EXPECT_THAT(started.arguments, ElementsAre("-x"));
+}
+
+TEST_F(SystemWidePrograms, TheWorkingDirectoryIsAFullPath) {
+    const auto previous = std::filesystem::current_path();
+    std::filesystem::current_path(dir.Path());
+    const std::pair<std::string, std::string> cases[] = {{"quake/", quake}, {quake, quake}, {"", dir.Dir()}};
+    for (const auto& [given, full] : cases)
+        EXPECT_EQ(platform::PlanProgramStart("quake/glquake", given).directory, full) << given;
+    std::filesystem::current_path(previous);
+}
+
+// A Windows program copied over from a Windows installation: it starts with MZ and may be executable or not.
+class WindowsPrograms : public SystemWidePrograms {
+protected:
+    WindowsPrograms() {
+        std::filesystem::copy_file(TARVO_FAKE_GAME, bin + "wine");
+        WriteBytes(quake + "glquake.exe",
+                   std::string("MZ\x90\0", 4) + "This program cannot be run in DOS mode.");
+    }
+};
+
+TEST_F(WindowsPrograms, WineStartsThemInTheGameFolderWithTheEnvironment) {
+    for (const bool executable : {false, true}) {
+        SCOPED_TRACE(executable ? "executable" : "not executable");
+        std::filesystem::permissions(quake + "glquake.exe", executable
+                                                                ? std::filesystem::perms::owner_all
+                                                                : std::filesystem::perms::owner_read |
+                                                                      std::filesystem::perms::owner_write);
+        setenv("SST_GAMMA", "1.3", 1);
+        const FakeGameRecord started = Started(quake + "glquake.exe -width 640 +exec Tarvo.cfg", quake);
+        unsetenv("SST_GAMMA");
+        EXPECT_THAT(started.arguments,
+                    ElementsAre(quake + "glquake.exe", "-width", "640", "+exec", "Tarvo.cfg"));
+        EXPECT_EQ(started.cwd + "/", quake);
+        EXPECT_THAT(started.environment, testing::Contains("SST_GAMMA=1.3"));
+        const platform::ProgramStart start = platform::PlanProgramStart(quake + "glquake.exe -x", quake);
+        EXPECT_TRUE(start.throughWine);
+        EXPECT_EQ(start.file, bin + "wine");
+        EXPECT_THAT(start.arguments, ElementsAre("wine", quake + "glquake.exe", "-x"));
+    }
+}
+
+TEST_F(WindowsPrograms, WithoutWineTheStartFailsAsForAnyProgramThatCannotStart) {
+    std::filesystem::remove(bin + "wine");
+    EXPECT_NE(platform::StartProgram(quake + "glquake.exe -width 640", quake, 1), 0);
+    const platform::ProgramStart start = platform::PlanProgramStart(quake + "glquake.exe", quake);
+    EXPECT_TRUE(start.wineMissing);
+    EXPECT_EQ(start.file, quake + "glquake.exe");
+    WriteBytes(quake + "readme.txt", "MX is not MZ");
+    EXPECT_FALSE(platform::PlanProgramStart(quake + "readme.txt", quake).found) << "no program at all";
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QMenu>
 #include <gtest/gtest.h>
 
 namespace user {
@@ -21,6 +22,22 @@ void PickEntry(tk::ComboBox& list, int index) {
     const QRect entry = view->visualRect(view->model()->index(index, 0));
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, entry.center());
     QTRY_VERIFY(!view->isVisible());
+}
+
+void ChooseMenuItem(const std::string& caption) {
+    QMenu* menu = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget()));
+    })) << "no menu opened";
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    for (QAction* action : menu->actions()) {
+        if (action->text() == QString::fromStdString(caption)) {
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !menu->isVisible(); })) << "the menu stays open";
+            return;
+        }
+    }
+    ADD_FAILURE() << "the open menu has no entry " << caption;
 }
 
 } // namespace user

@@ -28,6 +28,13 @@ inline void Click(const tk::Control& control) {
     ClickAt(*control.Widget(), control.Widget()->rect().center());
 }
 
+// A right click at a place of the control that no other control covers, which opens the control's popup
+// menu where it has one.
+inline void RightClickAt(const tk::Control& control, const QPoint& at) {
+    const QWidget& widget = *control.Widget();
+    QTest::mouseClick(WindowOf(widget), Qt::RightButton, {}, widget.mapTo(widget.window(), at));
+}
+
 inline void ClickTab(const tk::PageControl& pages, const tk::TabSheet& page) {
     const QTabBar& bar = *pages.Tabs()->tabBar();
     ClickAt(bar, bar.tabRect(pages.Tabs()->indexOf(page.Widget())).center());
@@ -53,5 +60,8 @@ inline bool ShowActive(tk::Form& form) {
 void ChooseEntry(tk::ComboBox& list, int index);
 // Clicks the entry at index in the list's drop-down, which is opening or open.
 void PickEntry(tk::ComboBox& list, int index);
+
+// Clicks the entry with the caption in the popup menu that is open.
+void ChooseMenuItem(const std::string& caption);
 
 } // namespace user

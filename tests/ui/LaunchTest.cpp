@@ -1,3 +1,4 @@
+#include "output/LaunchPlan.h"
 #include "support/FakeGameRecord.h"
 #include "support/Program.h"
 
@@ -39,19 +40,19 @@ protected:
     std::string record = program.dir.File("record.txt");
 };
 
-TEST_F(Launch, SetCmdAppendsTheOptionsOfTheControlsEveryTime) {
+TEST_F(Launch, TheLaunchLineTakesTheOptionsOfTheControls) {
     f->cmbRes->SetItemIndex(5);
     f->chbWin->SetChecked(true);
     f->edtMem->SetText("16384");
     f->chbSound->SetChecked(false);
     f->chbCDaudio->SetChecked(true);
     f->chbJoy->SetChecked(false);
-    program.shared.LaunchLine = "C:\\QUAKE\\glquake.exe";
-    f->SetCmd();
-    const std::string once = " -width 320 -height 200 -window -heapsize 16384 -nosound -nojoy";
-    EXPECT_EQ(program.shared.LaunchLine, "C:\\QUAKE\\glquake.exe" + once);
-    f->SetCmd();
-    EXPECT_EQ(program.shared.LaunchLine, "C:\\QUAKE\\glquake.exe" + once + once);
+    f->edtWdir->SetText("C:\\QUAKE\\");
+    f->edtCmd->SetText("glquake.exe");
+    const LaunchPlan plan = PlanLaunch(program.dlgStart->ChoicesOfLaunch(program.shared.CfgRec));
+    EXPECT_EQ(plan.commandLine, "C:\\QUAKE\\glquake.exe -width 320 -height 200 -window -heapsize 16384 "
+                                "-nosound -nojoy +exec Tarvo.cfg");
+    EXPECT_EQ(plan.currentDir, "C:\\QUAKE\\");
 }
 
 TEST_F(Launch, TheEnvironmentTakesTheSavedGammaAndKeepsWhatEarlierLaunchesSet) {

@@ -29,12 +29,11 @@ std::optional<std::string> LinkTarget(const std::string& link) {
     }
 }
 
-// The file a write through path reaches, the end of the chain of symbolic links that may stand there, and
-// its status; found tells whether anything stands there.
-std::optional<FileError> FollowLinks(std::string& path, struct stat& status, bool& found) {
+// The file a write through path reaches: the end of the chain of symbolic links that may stand there.
+std::optional<FileError> FollowLinks(std::string& path) {
     for (int hop = 0; hop < kMostLinks; ++hop) {
-        found = lstat(path.c_str(), &status) == 0;
-        if (!found)
+        struct stat status {};
+        if (lstat(path.c_str(), &status) != 0)
             return errno == ENOENT ? std::nullopt : std::optional(SystemError("Writing"));
         if (!S_ISLNK(status.st_mode))
             return std::nullopt;
@@ -58,14 +57,6 @@ std::optional<FileError> Refusal(const struct stat& old, const std::string& path
     return std::nullopt;
 }
 
-// Follows path to the file a write reaches and looks at what stands there: nothing when a replacement may
-// go ahead, else why not.
-std::optional<FileError> Examine(std::string& path, struct stat& old, bool& replacing) {
-    if (auto error = FollowLinks(path, old, replacing))
-        return error;
-    return replacing ? Refusal(old, path) : std::nullopt;
-}
-
 std::optional<FileError> FlushFolder(const std::string& folder) {
     const int entry = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (entry < 0)
@@ -77,13 +68,29 @@ std::optional<FileError> FlushFolder(const std::string& folder) {
     return flushed ? std::nullopt : std::optional(SystemError("Writing", error));
 }
 
+// The file a replacement of path replaces, and its status when there is one.
+std::optional<FileError> Inspect(const std::string& path, std::string& target,
+                                 std::optional<struct stat>& old) {
+    target = path;
+    if (auto error = FollowLinks(target))
+        return error;
+    struct stat status {};
+    if (lstat(target.c_str(), &status) != 0)
+        return errno == ENOENT ? std::nullopt : std::optional(SystemError("Writing"));
+    old = status;
+    return Refusal(status, target);
+}
+
 } // namespace
 
 std::optional<FileError> ReplacementRefusal(const std::string& path) {
-    std::string target = path;
-    struct stat old {};
-    bool replacing = false;
-    return Examine(target, old, replacing);
+    std::string target;
+    std::optional<struct stat> old;
+    if (auto refusal = Inspect(path, target, old))
+        return refusal;
+    if (faccessat(AT_FDCWD, FolderOf(target).c_str(), W_OK | X_OK, AT_EACCESS) != 0)
+        return SystemError("Writing");
+    return std::nullopt;
 }
 
 ReplacementFile::~ReplacementFile() {
@@ -93,17 +100,16 @@ ReplacementFile::~ReplacementFile() {
         unlink(temporary_.c_str());
 }
 
-std::optional<FileError> ReplacementFile::Open(const std::string& path) {
-    target_ = path;
-    struct stat old {};
-    bool replacing = false;
-    if (auto refusal = Examine(target_, old, replacing))
+std::optional<FileError> ReplacementFile::Open(const std::string& path, bool program) {
+    std::optional<struct stat> old;
+    if (auto refusal = Inspect(path, target_, old))
         return refusal;
     for (int attempt = 0; handle_ < 0; ++attempt) {
         if (attempt == kMostNameTries)
             return SystemError("Writing", EEXIST);
         const std::string name = TemporaryNameFor(target_);
-        const int file = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        const int file =
+            open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, program ? 0755 : 0666);
         if (file < 0 && errno != EEXIST)
             return SystemError("Writing");
         if (file >= 0) {
@@ -111,14 +117,14 @@ std::optional<FileError> ReplacementFile::Open(const std::string& path) {
             temporary_ = name;
         }
     }
-    if (!replacing)
+    if (!old)
         return std::nullopt;
     // Only a privileged process may give a file away; any other keeps the new file as its own (EPERM). The
     // owner goes first: a change of owner clears the set-id bits that the mode then restores.
-    if (fchown(int(handle_), old.st_uid, old.st_gid) != 0 && errno != EPERM)
+    if (fchown(int(handle_), old->st_uid, old->st_gid) != 0 && errno != EPERM)
         return SystemError("Writing");
     // EPERM here: a file system that keeps no permissions.
-    if (fchmod(int(handle_), old.st_mode & 07777) != 0 && errno != EPERM)
+    if (fchmod(int(handle_), old->st_mode & 07777) != 0 && errno != EPERM)
         return SystemError("Writing");
     return std::nullopt;
 }

@@ -1,6 +1,6 @@
 #include "platform/StartProgram.h"
 
-#include "platform/NamedProgram.h"
+#include "platform/ProgramStart.h"
 
 #include <cerrno>
 #include <spawn.h>
@@ -19,15 +19,9 @@ struct Program {
     std::vector<std::string> arguments; // the program's own name first
 };
 
-Program Parse(const std::string& commandLine) {
-    const auto named = FindNamedProgram(commandLine);
-    if (!named)
-        return {};
-    Program program{named->place.path,
-                    SplitArguments(std::string_view(commandLine).substr(named->name.rest))};
-    program.arguments.insert(program.arguments.begin(),
-                             commandLine.substr(named->name.begin, named->name.Length()));
-    return program;
+Program Parse(const std::string& commandLine, const std::string& currentDir) {
+    ProgramStart start = PlanProgramStart(commandLine, currentDir);
+    return {std::move(start.file), std::move(start.arguments)};
 }
 
 // How the game is started: in a session of its own, in currentDir, with only standard input, output and
@@ -77,7 +71,7 @@ void CollectWhenEnded(pid_t started) {
 
 // posix_spawn returns once the game's exec succeeded, or with the error of the step that failed.
 std::uint16_t StartProgram(const std::string& commandLine, const std::string& currentDir, std::uint16_t) {
-    const Program program = Parse(commandLine);
+    const Program program = Parse(commandLine, currentDir);
     if (program.path.empty())
         return ENOENT;
     std::vector<char*> argv;

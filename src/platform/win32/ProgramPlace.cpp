@@ -77,9 +77,18 @@ ProgramPlace PlaceOfProgram(const std::string& name) {
     for (const std::string& folder : SearchFolders()) {
         const std::string path = Joined(folder, file);
         if (IsFile(path))
-            return {path, true};
+            return {path, true, true};
     }
     return {file, false};
+}
+
+ProgramPlace PlaceOnPath(const std::string& name) {
+    return {name, false};
+}
+
+// Windows starts its own programs.
+bool IsWineProgram(const std::string&) {
+    return false;
 }
 
 // The program's ANSI file calls know no longer path.

@@ -43,9 +43,16 @@ std::optional<FileError> Refusal(DWORD attributes) {
     return std::nullopt;
 }
 
-// Looks at what stands at the target of a write, taking its attributes (none for a new file): nothing
-// when a replacement may go ahead, else why not.
-std::optional<FileError> Examine(const std::string& target, DWORD& attributes) {
+// The attributes of the old file that the new one takes over; a new file gets none of its own.
+DWORD AttributesToKeep(DWORD old) {
+    const DWORD kept = old & (FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
+                              FILE_ATTRIBUTE_NOT_CONTENT_INDEXED);
+    return kept != 0 ? kept : FILE_ATTRIBUTE_NORMAL;
+}
+
+// The file a replacement of path replaces, and its attributes (none where there is no file).
+std::optional<FileError> Inspect(const std::string& path, std::string& target, DWORD& attributes) {
+    target = FollowLinks(path);
     attributes = GetFileAttributesA(target.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) {
         const DWORD error = GetLastError();
@@ -56,18 +63,24 @@ std::optional<FileError> Examine(const std::string& target, DWORD& attributes) {
     return Refusal(attributes);
 }
 
-// The attributes of the old file that the new one takes over; a new file gets none of its own.
-DWORD AttributesToKeep(DWORD old) {
-    const DWORD kept = old & (FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
-                              FILE_ATTRIBUTE_NOT_CONTENT_INDEXED);
-    return kept != 0 ? kept : FILE_ATTRIBUTE_NORMAL;
+std::string FolderOf(const std::string& path) {
+    const std::size_t cut = path.find_last_of("\\/");
+    return cut == std::string::npos ? "." : path.substr(0, cut + 1);
 }
 
 } // namespace
 
 std::optional<FileError> ReplacementRefusal(const std::string& path) {
+    std::string target;
     DWORD attributes = 0;
-    return Examine(FollowLinks(path), attributes);
+    if (auto refusal = Inspect(path, target, attributes))
+        return refusal;
+    const DWORD folder = GetFileAttributesA(FolderOf(target).c_str());
+    if (folder == INVALID_FILE_ATTRIBUTES)
+        return SystemError("Writing");
+    if ((folder & FILE_ATTRIBUTE_DIRECTORY) == 0)
+        return SystemError("Writing", ERROR_DIRECTORY);
+    return std::nullopt;
 }
 
 ReplacementFile::~ReplacementFile() {
@@ -77,10 +90,10 @@ ReplacementFile::~ReplacementFile() {
         DeleteFileA(temporary_.c_str());
 }
 
-std::optional<FileError> ReplacementFile::Open(const std::string& path) {
-    target_ = FollowLinks(path);
+// Windows has no mode that makes a file a program.
+std::optional<FileError> ReplacementFile::Open(const std::string& path, bool) {
     DWORD attributes = 0;
-    if (auto refusal = Examine(target_, attributes))
+    if (auto refusal = Inspect(path, target_, attributes))
         return refusal;
     for (int attempt = 0; handle_ == -1; ++attempt) {
         if (attempt == kMostNameTries)

@@ -1,0 +1,181 @@
+#include "output/LaunchDescription.h"
+
+#include "output/BatchFile.h"
+#include "output/GamePositions.h"
+#include "output/LaunchFiles.h"
+#include "output/OldSettingsBlock.h"
+#include "output/ShellScript.h"
+#include "platform/FileTests.h"
+#include "platform/ReplacementFile.h"
+#include "platform/Shell.h"
+#include "store/Catalogue.h"
+#include "store/Excerpt.h"
+#include "store/IoError.h"
+#include "store/ReplaceFile.h"
+
+namespace {
+
+constexpr const char* kStops = ": the launch stops there, and the game does not start.";
+constexpr const char* kIndent = "    ";
+
+// The files a launch writes, each checked as its replacement would check it, and the problems found.
+struct Survey {
+    std::vector<std::string> files;
+    std::vector<std::string> problems;
+
+    void Write(const std::string& path) {
+        files.push_back(path);
+        if (const auto refusal = platform::ReplacementRefusal(path))
+            problems.push_back(path + " can't be written (" + refusal->reason + ")" + kStops);
+    }
+};
+
+std::string GameText(const GameFolder& game) {
+    return "Game \"" + store::Excerpt(game.name) + "\"";
+}
+
+// The autoexec.cfg is rewritten only when it holds an old settings block.
+void SurveyAutoexec(const std::string& directory, Survey& survey) {
+    const std::string path = AutoexecPath(directory);
+    std::string bytes;
+    if (store::ReadWholeFile(path, bytes) && WithoutOldSettingsBlock(bytes))
+        survey.Write(path);
+}
+
+// A missing game folder is told once, with the batch file.
+void SurveyScript(const GameFolder& game, Survey& survey) {
+    if (!platform::DirectoryExists(game.directory))
+        return;
+    const auto script = ScriptPath(game.position, game.directory);
+    if (!script) {
+        const char* lacking =
+            game.position <= kQuakeWorldPosition ? "has no Id1 folder" : "has neither Id1 nor data1";
+        survey.problems.push_back(GameText(game) + ": its folder " + game.directory + " " + lacking +
+                                  ", so its console script is not written.");
+        return;
+    }
+    if (game.position == 0)
+        SurveyAutoexec(game.directory, survey);
+    survey.Write(*script);
+}
+
+void SurveyBatch(const GameFolder& game, Survey& survey) {
+    if (!platform::DirectoryExists(game.directory)) {
+        survey.problems.push_back(
+            GameText(game) + ": its folder " + game.directory +
+            " does not exist, so neither its console script nor its batch file is written.");
+        return;
+    }
+    survey.Write(game.directory + BatchName(game.position));
+    if (platform::HasPosixShell())
+        survey.Write(game.directory + ShellScriptName(game.position));
+}
+
+// The walks pass over a game without a directory; a folder that cannot be listed or read stops them.
+void SurveyWalk(const std::vector<GameFolder>& games, void (*survey)(const GameFolder&, Survey&),
+                Survey& found) {
+    for (const GameFolder& game : games) {
+        if (game.directory.empty())
+            continue;
+        try {
+            survey(game, found);
+        } catch (const IoError& error) {
+            found.problems.push_back(GameText(game) + ": " + error.what() + kStops);
+        }
+    }
+}
+
+void SurveyProgram(const platform::ProgramStart& start, std::vector<std::string>& problems) {
+    if (!start.found)
+        problems.push_back("The program " + start.program + " is not found" +
+                           (start.bareName.empty() ? "" : ", nor is " + start.bareName + " on PATH") + ".");
+    if (start.wineMissing)
+        problems.push_back(start.program +
+                           " is a Windows program, which needs wine, and wine is not installed.");
+    if (!platform::DirectoryExists(start.directory))
+        problems.push_back("The working directory " + start.directory + " does not exist.");
+}
+
+void SurveyQuakeSpy(const std::string& quakeSpy, std::vector<std::string>& problems) {
+    if (quakeSpy.empty())
+        problems.push_back("No QuakeSpy program is named.");
+    else if (!platform::FileExists(quakeSpy))
+        problems.push_back("The QuakeSpy program " + quakeSpy + " is not found.");
+}
+
+void AddList(std::vector<std::string>& lines, const std::string& title,
+             const std::vector<std::string>& items) {
+    lines.push_back(title);
+    for (const std::string& item : items)
+        lines.push_back(kIndent + item);
+    if (items.empty())
+        lines.push_back(std::string(kIndent) + "none");
+}
+
+std::string ProgramText(const platform::ProgramStart& start) {
+    if (start.file.empty())
+        return "none";
+    if (start.throughWine && !start.wineMissing)
+        return start.file + " (wine, for the Windows program " + start.program + ")";
+    return start.file + (!start.found ? " (not found)" : start.onPath ? " (found on PATH)" : "");
+}
+
+} // namespace
+
+std::vector<GameFolder> GameFolders(const std::vector<std::string>& catalogue,
+                                    const std::vector<std::string>& names) {
+    std::vector<GameFolder> games;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        games.push_back({int(i), names[i], store::ReadGameBlock(catalogue, int(i)).directory});
+    return games;
+}
+
+// A launch refuses without a configuration, having saved nothing, and without a game line, having saved the
+// configuration; otherwise it writes every game's files, then starts the game.
+LaunchDescription DescribeLaunch(const LaunchSetting& setting) {
+    LaunchDescription description;
+    description.passThrough = setting.choices.passThrough;
+    description.plan = PlanLaunch(setting.choices);
+    description.start = platform::PlanProgramStart(description.plan.commandLine, description.plan.currentDir);
+    Survey survey;
+    if (!setting.configurationChosen)
+        survey.problems.push_back("No configuration is chosen: LAUNCH! refuses to start.");
+    else
+        survey.Write(setting.dataFile);
+    if (description.plan.gameLine.empty())
+        survey.problems.push_back(
+            "The game has neither a working directory nor a command: LAUNCH! refuses to start.");
+    else
+        SurveyProgram(description.start, survey.problems);
+    if (setting.configurationChosen && !description.plan.gameLine.empty()) {
+        SurveyWalk(setting.games, SurveyScript, survey);
+        SurveyWalk(setting.games, SurveyBatch, survey);
+    }
+    SurveyQuakeSpy(setting.quakeSpy, survey.problems);
+    description.files = std::move(survey.files);
+    description.problems = std::move(survey.problems);
+    return description;
+}
+
+std::vector<std::string> DescriptionText(const LaunchDescription& description) {
+    const platform::ProgramStart& start = description.start;
+    std::vector<std::string> lines{"Program: " + ProgramText(start)};
+    // Numbered, so that an empty argument and the blanks of one show.
+    std::vector<std::string> arguments;
+    for (std::size_t i = 1; i < start.arguments.size(); ++i)
+        arguments.push_back(std::to_string(i) + ": " + start.arguments[i]);
+    AddList(lines, "Arguments:", arguments);
+    lines.push_back("Working directory: " + start.directory);
+    lines.push_back("Command line: " + description.plan.commandLine);
+    if (description.passThrough) {
+        lines.push_back("Glide variables: none: the plain command line");
+    } else {
+        std::vector<std::string> variables;
+        for (const GlideVariable& variable : description.plan.environment)
+            variables.push_back(variable.name + "=" + variable.value);
+        AddList(lines, "Glide variables:", variables);
+    }
+    AddList(lines, "Files a launch writes:", description.files);
+    AddList(lines, "Problems:", description.problems);
+    return lines;
+}

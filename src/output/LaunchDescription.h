@@ -1,0 +1,41 @@
+#pragma once
+
+#include "output/LaunchPlan.h"
+#include "platform/ProgramStart.h"
+
+#include <string>
+#include <vector>
+
+// What a launch of the current choices would do, found without writing or changing anything.
+
+// A game as the walks over all games load it.
+struct GameFolder {
+    int position = 0;
+    std::string name;
+    std::string directory;
+};
+
+// Every game of the catalogue's lines, named as the game list names them.
+std::vector<GameFolder> GameFolders(const std::vector<std::string>& catalogue,
+                                    const std::vector<std::string>& names);
+
+struct LaunchSetting {
+    bool configurationChosen = false;
+    LaunchChoices choices;
+    std::string dataFile; // the configuration data file, which the launch saves first
+    std::vector<GameFolder> games;
+    std::string quakeSpy; // the QuakeSpy program as the settings window names it
+};
+
+struct LaunchDescription {
+    bool passThrough = false;
+    LaunchPlan plan;
+    platform::ProgramStart start;
+    std::vector<std::string> files;    // every file the launch writes, in the order it writes them
+    std::vector<std::string> problems; // in plain words
+};
+LaunchDescription DescribeLaunch(const LaunchSetting& setting);
+
+// The description as lines of text: program, arguments, working directory, command line, Glide
+// variables, files and problems.
+std::vector<std::string> DescriptionText(const LaunchDescription& description);

@@ -1,0 +1,22 @@
+#include "output/LaunchFiles.h"
+
+#include "output/ConsoleScript.h"
+#include "output/GamePositions.h"
+#include "platform/FileTests.h"
+#include "platform/Paths.h"
+
+std::optional<std::string> ScriptPath(int position, const std::string& directory) {
+    if (position <= kQuakeWorldPosition && !platform::DirectoryExists(directory))
+        return std::nullopt;
+    std::string scripts = platform::MatchCase(directory + "Id1");
+    if (position > kQuakeWorldPosition && !platform::DirectoryExists(scripts))
+        scripts = platform::MatchCase(directory + "data1");
+    if (!platform::DirectoryExists(scripts))
+        return std::nullopt;
+    return scripts + platform::kSeparator + ScriptName(position);
+}
+
+std::string AutoexecPath(const std::string& directory) {
+    return platform::MatchCase(platform::MatchCase(directory + "Id1") + platform::kSeparator +
+                               "autoexec.cfg");
+}

@@ -1,0 +1,20 @@
+#include "output/LaunchPlan.h"
+
+#include "output/ConsoleScript.h"
+
+LaunchPlan PlanLaunch(const LaunchChoices& choices) {
+    LaunchPlan plan;
+    plan.gameLine = choices.directory + choices.command;
+    plan.currentDir = choices.directory;
+    if (choices.passThrough) {
+        plan.commandLine = plan.gameLine;
+    } else {
+        plan.commandLine = LaunchLineWithOptions(plan.gameLine, choices.options, choices.game);
+        plan.environment = GlideVariables(choices.glide);
+    }
+    return plan;
+}
+
+std::string LaunchLineWithOptions(const std::string& gameLine, const SystemOptions& options, int position) {
+    return gameLine + CommandOptions(options) + " +exec " + ScriptName(position);
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "output/GlideVariables.h"
+#include "platform/ProgramStart.h"
+
+#include <string>
+#include <vector>
+
+// A shell script that starts a game as a launch does: it exports the Glide variables, changes into the
+// game's directory and execs the program with its arguments, each quoted so that the shell takes every
+// character of it as it is, followed by the script's own arguments. Lines end in LF.
+std::string ShellScript(const std::vector<GlideVariable>& variables, const platform::ProgramStart& start);
+
+// The text in single quotes, a single quote in it written as '\''.
+std::string ShellQuoted(const std::string& text);
+
+// The shell script's name: the QuakeWorld client's is its own.
+std::string ShellScriptName(int position);

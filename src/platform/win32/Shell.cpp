@@ -1,0 +1,9 @@
+#include "platform/Shell.h"
+
+namespace platform {
+
+bool HasPosixShell() {
+    return false;
+}
+
+} // namespace platform

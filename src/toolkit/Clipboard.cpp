@@ -1,0 +1,14 @@
+#include "toolkit/Clipboard.h"
+
+#include "toolkit/Text.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+namespace tk {
+
+void CopyToClipboard(const std::string& text) {
+    QGuiApplication::clipboard()->setText(ToQt(text));
+}
+
+} // namespace tk

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <string>
+
+namespace tk {
+
+// Puts the text on the desktop's clipboard, which other programs paste from.
+void CopyToClipboard(const std::string& text);
+
+} // namespace tk

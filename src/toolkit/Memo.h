@@ -1,0 +1,24 @@
+#pragma once
+
+#include "toolkit/Control.h"
+
+#include <string>
+#include <vector>
+
+class QPlainTextEdit;
+
+namespace tk {
+
+// A text of many lines that the user reads, selects and copies, but does not edit.
+class Memo : public Control {
+public:
+    Memo(Form& owner, std::string name, QWidget* parent);
+    void SetLines(const std::vector<std::string>& lines);
+    std::vector<std::string> Lines() const;
+
+private:
+    QPlainTextEdit* text_;
+    std::vector<std::string> lines_;
+};
+
+} // namespace tk

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "output/LaunchDescription.h"
+#include "toolkit/Buttons.h"
+#include "toolkit/Form.h"
+#include "toolkit/Memo.h"
+
+// The launch details window: what a launch of the start window's choices would start, where, with which
+// Glide variables, which files it would write and the problems found, all as it was when it opened.
+class TformLaunchDetails : public tk::Form {
+public:
+    explicit TformLaunchDetails(LaunchDescription description);
+
+    const LaunchDescription& Description() const { return description_; }
+
+    void btnCopyClick();
+    void btnCloseClick();
+
+    tk::Memo* memDetails;
+    tk::Button* btnCopy;
+    tk::Button* btnClose;
+
+private:
+    LaunchDescription description_;
+};

@@ -1,0 +1,99 @@
+#include "support/LaunchSite.h"
+
+#include "store/DatFile.h"
+#include "store/TextFile.h"
+#include "support/UserInput.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr const char* kGlideNames[] = {"SST_SCREENREFRESH",  "SST_SWAP_EN_WAIT_ON_VSYNC",
+                                       "SST_VIDEO_24BPP",    "SST_GAMMA",
+                                       "FX_GLIDE_NO_SPLASH", "FX_GLIDE_SWAPINTERVAL",
+                                       "SST_TEXMAP_DISABLE", "SST_BACKPORCH",
+                                       "SST_FASTMEM",        "SST_FASTPCIRD",
+                                       "SST_GRXCLK"};
+
+void WriteConfiguration(const std::string& dat, int i) {
+    const char* names[] = {"Speed", "Speed + sync", "Quality", "Quality + sync", "No options", "Mine"};
+    const bool mine = i == 5;
+    TCfgRecord record;
+    record.SetInteger(CfgField::Index, i);
+    record.SetFlag(CfgField::Active, mine);
+    record.SetText(CfgField::Name, names[i]);
+    record.SetInteger(CfgField::Res, mine ? 2 : 0);
+    record.SetText(CfgField::Mem, mine ? "16384" : "");
+    record.SetFlag(CfgField::Sound, !mine);
+    for (CfgField on : {CfgField::CDaudio, CfgField::Joy, CfgField::Tmap, CfgField::Logo})
+        record.SetFlag(on, true);
+    record.SetFlag(CfgField::RSync, mine);
+    record.SetFlag(CfgField::Gamma, mine);
+    record.SetText(CfgField::GammaValue, "1.3");
+    record.SetInteger(CfgField::Refresh, 1);
+    record.SetInteger(CfgField::OverClk, mine ? 3 : 0);
+    record.SetText(CfgField::EnvRes, "0");
+    record.SetText(CfgField::PlayerRes, "1");
+    store::WriteRecord(dat, i, record);
+}
+
+} // namespace
+
+LaunchSite::LaunchSite() : previousPath_(std::getenv("PATH") != nullptr ? std::getenv("PATH") : "") {
+    namespace fs = std::filesystem;
+    root = program.dir.Dir();
+    bin = root + "bin/";
+    quake = root + "quake/", qw = root + "qw/", hexen = root + "hex'en 2/";
+    for (const std::string& folder : {quake + "id1", qw + "Id1", hexen + "data1", root + "qspy", bin})
+        fs::create_directories(folder);
+    for (const std::string& game : {quake, qw, hexen})
+        fs::copy_file(TARVO_FAKE_GAME, game + "game");
+    fs::copy_file(TARVO_FAKE_GAME, root + "qspy/qspy");
+    store::WriteTextFile(quake + "id1/autoexec.cfg",
+                         {"bind w +forward", "echo \"Tarvo setting GL variables...\"", "gl_ztrick 0",
+                          "echo \"Done!\"", "name Ranger"});
+    games = {
+        {"Quake", quake, {{"Normal Game", "game -quake"}, {"CTF", "game -game ctf"}}},
+        {"QuakeWorld", qw, {{"Normal Game", "game -qw"}}},
+        {"Hexen II", hexen, {{"Normal Game", "game -hexen \"it's $HOME\""}, {"Portals", "game -portals"}}}};
+    quakeSpy = root + "qspy/qspy";
+    for (int i = 0; i < 6; ++i)
+        WriteConfiguration(program.dir.File("Tarvo.dat"), i);
+    setenv("PATH", bin.c_str(), 1);
+    RecordFakeGameTo(record);
+    ForgetGlideVariables();
+}
+
+LaunchSite::~LaunchSite() {
+    ForgetGlideVariables();
+    setenv("PATH", previousPath_.c_str(), 1);
+}
+
+void LaunchSite::ForgetGlideVariables() {
+    for (const char* name : kGlideNames)
+        unsetenv(name);
+}
+
+void LaunchSite::StartShown() {
+    std::vector<std::string> lines{"0", "0"};
+    for (std::size_t g = 0; g < games.size(); ++g) {
+        lines.insert(lines.end(), {std::to_string(g), games[g].name, games[g].directory});
+        for (const auto& [name, command] : games[g].modifications)
+            lines.insert(lines.end(), {name, command});
+    }
+    lines.insert(lines.end(), {"99", quakeSpy});
+    store::WriteTextFile(program.dir.File("Tarvo.ini"), lines);
+    program.Start();
+    s = program.dlgStart.get();
+    f = program.formMain;
+    ASSERT_TRUE(user::ShowActive(*s));
+}
+
+FakeGameRecord LaunchSite::Started() {
+    FakeGameRecord started;
+    EXPECT_TRUE(WaitForRecord(record, started)) << "the game never ran";
+    std::filesystem::remove(record);
+    return started;
+}

@@ -1,0 +1,326 @@
+#include "windows/LaunchDetails.h"
+#include "support/LaunchSite.h"
+#include "support/UserInput.h"
+
+#include <QAbstractButton>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <algorithm>
+#include <filesystem>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <map>
+#include <stdexcept>
+#include <sys/stat.h>
+
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+using ::testing::IsEmpty;
+using ::testing::UnorderedElementsAreArray;
+namespace fs = std::filesystem;
+
+extern char** environ;
+
+namespace {
+
+constexpr const char* kFailed =
+    "Failed to execute. Click on the tools icon and verify the working dir and command line.";
+
+// Every entry under a folder with what a write would change: its bytes, its mode, its inode and its time.
+std::map<std::string, std::string> FolderState(const std::string& folder) {
+    std::map<std::string, std::string> state;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        const std::string path = entry.path().string();
+        struct stat status {};
+        lstat(path.c_str(), &status);
+        std::string facts = std::to_string(status.st_mode) + " " + std::to_string(status.st_ino) + " " +
+                            std::to_string(status.st_mtim.tv_sec) + "." +
+                            std::to_string(status.st_mtim.tv_nsec);
+        if (S_ISREG(status.st_mode))
+            facts += " " + ReadBytes(path);
+        state[path] = facts;
+    }
+    return state;
+}
+
+// What every widget of a window shows and allows.
+std::vector<std::string> ControlState(const tk::Form& form) {
+    std::vector<std::string> state;
+    for (const QWidget* widget : form.Client()->findChildren<QWidget*>()) {
+        std::string line = widget->objectName().toStdString() + (widget->isHidden() ? " hidden" : " shown") +
+                           (widget->isEnabled() ? " enabled" : " disabled");
+        if (const auto* edit = qobject_cast<const QLineEdit*>(widget))
+            line += " text=" + edit->text().toStdString();
+        if (const auto* combo = qobject_cast<const QComboBox*>(widget)) {
+            line += " index=" + std::to_string(combo->currentIndex());
+            for (int i = 0; i < combo->count(); ++i)
+                line += " item=" + combo->itemText(i).toStdString();
+        }
+        if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+            line += " checked=" + std::to_string(button->isChecked()) +
+                    " caption=" + button->text().toStdString();
+        if (const auto* label = qobject_cast<const QLabel*>(widget))
+            line += " label=" + label->text().toStdString();
+        if (const auto* tabs = qobject_cast<const QTabWidget*>(widget)) {
+            line += " page=" + std::to_string(tabs->currentIndex());
+            for (int i = 0; i < tabs->count(); ++i)
+                line += " tab=" + std::to_string(tabs->isTabVisible(i));
+        }
+        state.push_back(line);
+    }
+    return state;
+}
+
+std::vector<std::string> SharedState(const SharedValues& shared, const TdlgStart& s) {
+    const auto& record = shared.CfgRec.RawBytes();
+    std::vector<std::string> state{shared.AppDir,
+                                   shared.GameDir,
+                                   shared.GameCmd,
+                                   shared.LaunchLine,
+                                   shared.QSpyDir,
+                                   shared.DatPath,
+                                   std::string(record.begin(), record.end()),
+                                   std::to_string(shared.AddingConfig) + std::to_string(shared.AddingGame) +
+                                       std::to_string(shared.AddingMod)};
+    state.insert(state.end(), shared.ModCmds.begin(), shared.ModCmds.end());
+    for (const TRunButton* button : {s.rbtnLaunch, s.rbtnQSpy})
+        state.insert(state.end(),
+                     {button->CommandLine(), button->CurrentDir(), std::to_string(button->Close())});
+    return state;
+}
+
+std::vector<std::string> Environment() {
+    std::vector<std::string> variables;
+    for (char** variable = environ; *variable != nullptr; ++variable)
+        variables.emplace_back(*variable);
+    std::sort(variables.begin(), variables.end());
+    return variables;
+}
+
+struct Everything {
+    std::map<std::string, std::string> files;
+    std::vector<std::string> start, settings, shared, environment;
+    bool operator==(const Everything&) const = default;
+};
+
+// As a person opens them: a right click on the start window's picture, below the tools button, then the
+// menu entry.
+TformLaunchDetails& OpenDetails(LaunchSite& site) {
+    user::RightClickAt(*site.s->Image1, {30, 100});
+    user::ChooseMenuItem("Launch details…");
+    TformLaunchDetails* details = site.s->LaunchDetailsWindow();
+    if (details == nullptr)
+        throw std::runtime_error("no launch details window opened");
+    EXPECT_TRUE(QTest::qWaitForWindowActive(details->Client()));
+    return *details;
+}
+
+// The details as the window shows them, read once it has been closed again.
+LaunchDescription DetailsOnce(LaunchSite& site) {
+    TformLaunchDetails& details = OpenDetails(site);
+    const LaunchDescription description = details.Description();
+    EXPECT_EQ(details.memDetails->Lines(), DescriptionText(description)) << "the window shows them all";
+    user::Click(*details.btnClose);
+    EXPECT_FALSE(details.Visible());
+    // The desktop gives the start window back its activation; the offscreen platform has no one to do it.
+    EXPECT_TRUE(user::ShowActive(*site.s));
+    return description;
+}
+
+std::vector<std::string> LaunchedArguments(const LaunchDescription& description) {
+    const auto& arguments = description.start.arguments;
+    return {arguments.begin() + 1, arguments.end()};
+}
+
+class LaunchDetails : public ::testing::Test, public LaunchSite {
+protected:
+    Everything Now() {
+        return {FolderState(root), ControlState(*s), ControlState(*f), SharedState(program.shared, *s),
+                Environment()};
+    }
+};
+
+std::vector<std::string> AsAssignments(const std::vector<GlideVariable>& variables) {
+    std::vector<std::string> assignments;
+    for (const GlideVariable& variable : variables)
+        assignments.push_back(variable.name + "=" + variable.value);
+    return assignments;
+}
+
+TEST_F(LaunchDetails, OpeningThemAndCopyingTheLineChangeNothing) {
+    StartShown();
+    user::ChooseEntry(*s->cmbLaunchGame, 2);
+    user::ChooseEntry(*s->cmbLaunchMod, 1);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(s->Client()));
+    const Everything before = Now();
+
+    TformLaunchDetails& details = OpenDetails(*this);
+    EXPECT_EQ(details.Caption(), "Launch details");
+    user::Click(*details.btnCopy);
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), details.Description().plan.commandLine);
+    EXPECT_EQ(Now(), before) << "nothing written, no control, no shared value, no variable changed";
+    user::Click(*details.btnClose);
+    EXPECT_FALSE(details.Visible());
+    ASSERT_TRUE(user::ShowActive(*s));
+    EXPECT_EQ(Now(), before);
+    EXPECT_THAT(program.dialogs.shown, IsEmpty());
+}
+
+TEST_F(LaunchDetails, WithOptionsTheyAreWhatTheLaunchThenDoes) {
+    StartShown();
+    user::ChooseEntry(*s->cmbLaunchGame, 2);
+    user::ChooseEntry(*s->cmbLaunchMod, 1);
+    const LaunchDescription details = DetailsOnce(*this);
+    EXPECT_THAT(details.problems, IsEmpty());
+    EXPECT_THAT(details.start.arguments,
+                ElementsAre(hexen + "game", "-portals", "-width", "640", "-height", "480", "-heapsize",
+                            "16384", "-nosound", "+exec", "Tarvo.cfg"));
+    const std::map<std::string, std::string> before = FolderState(root);
+
+    user::Click(*s->rbtnLaunch);
+    const FakeGameRecord launched = Started();
+    EXPECT_EQ(s->rbtnLaunch->CommandLine(), details.plan.commandLine);
+    EXPECT_THAT(launched.arguments, ElementsAreArray(LaunchedArguments(details)));
+    EXPECT_EQ(launched.cwd + "/", details.start.directory);
+    EXPECT_THAT(launched.environment, UnorderedElementsAreArray(AsAssignments(details.plan.environment)));
+    EXPECT_THAT(launched.environment, Contains("SST_GAMMA=1.3"));
+
+    std::vector<std::string> written;
+    for (const auto& [path, facts] : FolderState(root))
+        if (path != record && (!before.contains(path) || before.at(path) != facts) && !fs::is_directory(path))
+            written.push_back(path);
+    EXPECT_THAT(written, UnorderedElementsAreArray(details.files))
+        << "every file the launch writes, and no other";
+    EXPECT_THAT(details.files, Contains(quake + "id1/autoexec.cfg")) << "its old settings block goes";
+    EXPECT_THAT(details.files, Contains(qw + "Tarvow.sh"));
+}
+
+TEST_F(LaunchDetails, ThePassThroughConfigurationShowsThePlainCommandLine) {
+    StartShown();
+    user::ChooseEntry(*s->cmbLaunchConfig, 4);
+    const LaunchDescription details = DetailsOnce(*this);
+    EXPECT_THAT(DescriptionText(details), Contains("Glide variables: none: the plain command line"));
+    EXPECT_THAT(details.plan.environment, IsEmpty());
+    EXPECT_EQ(details.plan.commandLine, quake + "game -quake");
+    EXPECT_THAT(DescriptionText(details), Contains("Command line: " + quake + "game -quake"));
+
+    user::Click(*s->rbtnLaunch);
+    const FakeGameRecord launched = Started();
+    EXPECT_THAT(launched.arguments, ElementsAreArray(LaunchedArguments(details)));
+    EXPECT_THAT(launched.arguments, ElementsAre("-quake"));
+    EXPECT_THAT(launched.environment, IsEmpty());
+    EXPECT_EQ(launched.cwd + "/", details.start.directory);
+}
+
+struct ProblemCase {
+    const char* what;
+    void (*arrange)(LaunchSite& site);
+    std::string (*problem)(const LaunchSite& site);
+    std::vector<std::string> (*messages)(const LaunchSite& site); // what the launch then shows
+    bool starts;                                                  // whether the launch starts the game
+};
+
+std::string UnableFor(const char* kind, const char* game) {
+    return std::string("Unable to write ") + kind + " file for\r" + game + "\rCheck your working directory.";
+}
+
+TEST(LaunchDetailsProblems, EachIsNamedAndTheLaunchMeetsIt) {
+    const ProblemCase cases[] = {
+        {"the program is not there",
+         [](LaunchSite& site) { site.games[0].modifications[0].second = "quakespasm -quake"; },
+         [](const LaunchSite& site) {
+             return "The program " + site.quake + "quakespasm is not found, nor is quakespasm on PATH.";
+         },
+         [](const LaunchSite&) { return std::vector<std::string>{kFailed}; }, false},
+        {"the working directory is missing",
+         [](LaunchSite& site) { fs::rename(site.quake, site.root + "moved"); },
+         [](const LaunchSite& site) { return "The working directory " + site.quake + " does not exist."; },
+         [](const LaunchSite&) {
+             return std::vector<std::string>{UnableFor(".cfg", "Quake"), UnableFor(".bat", "Quake"), kFailed};
+         },
+         false},
+        {"a game folder without Id1", [](LaunchSite& site) { fs::remove_all(site.qw + "Id1"); },
+         [](const LaunchSite& site) {
+             return "Game \"QuakeWorld\": its folder " + site.qw +
+                    " has no Id1 folder, so its console script is not written.";
+         },
+         [](const LaunchSite&) { return std::vector<std::string>{UnableFor(".cfg", "QuakeWorld")}; }, true},
+        {"a game folder without Id1 or data1", [](LaunchSite& site) { fs::remove_all(site.hexen + "data1"); },
+         [](const LaunchSite& site) {
+             return "Game \"Hexen II\": its folder " + site.hexen +
+                    " has neither Id1 nor data1, so its console script is not written.";
+         },
+         [](const LaunchSite&) { return std::vector<std::string>{UnableFor(".cfg", "Hexen II")}; }, true},
+        {"a script file that cannot be written",
+         [](LaunchSite& site) { fs::create_directories(site.qw + "Id1/Tarvow.cfg/inside"); },
+         [](const LaunchSite& site) {
+             return site.qw +
+                    "Id1/Tarvow.cfg can't be written (it is a folder, not a regular file): the launch "
+                    "stops there, and the game does not start.";
+         },
+         [](const LaunchSite& site) {
+             return std::vector<std::string>{"Writing " + site.qw +
+                                             "Id1/Tarvow.cfg failed: it is a folder, not a regular file"};
+         },
+         false},
+        {"the QuakeSpy program is missing",
+         [](LaunchSite& site) { site.quakeSpy = site.root + "qspy/missing"; },
+         [](const LaunchSite& site) {
+             return "The QuakeSpy program " + site.root + "qspy/missing is not found.";
+         },
+         [](const LaunchSite&) { return std::vector<std::string>{}; }, true},
+        {"wine is needed but not installed",
+         [](LaunchSite& site) {
+             WriteBytes(site.quake + "glquake.exe", "MZ windows program");
+             site.games[0].modifications[0].second = "glquake.exe -quake";
+         },
+         [](const LaunchSite& site) {
+             return site.quake +
+                    "glquake.exe is a Windows program, which needs wine, and wine is not installed.";
+         },
+         [](const LaunchSite&) { return std::vector<std::string>{kFailed}; }, false},
+        {"no configuration to launch with",
+         [](LaunchSite& site) { fs::remove(site.program.dir.File("Tarvo.dat")); },
+         [](const LaunchSite&) {
+             return std::string("No configuration is chosen: LAUNCH! refuses to start.");
+         },
+         [](const LaunchSite&) { return std::vector<std::string>{"Select/create a config first!"}; }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        LaunchSite site;
+        c.arrange(site);
+        site.StartShown();
+        const std::string problem = "    " + c.problem(site);
+        EXPECT_THAT(DescriptionText(DetailsOnce(site)), Contains(problem));
+
+        user::Click(*site.s->rbtnLaunch);
+        std::vector<std::string> shown;
+        for (const auto& dialog : site.program.dialogs.shown)
+            shown.push_back(dialog.text);
+        EXPECT_THAT(shown, ElementsAreArray(c.messages(site)));
+        if (c.starts)
+            site.Started();
+        else
+            EXPECT_FALSE(fs::exists(site.record)) << "nothing started";
+    }
+}
+
+TEST_F(LaunchDetails, TheQuakeSpyButtonMeetsAMissingQuakeSpyAsTold) {
+    quakeSpy = root + "qspy/missing";
+    StartShown();
+    EXPECT_THAT(DetailsOnce(*this).problems,
+                ElementsAre("The QuakeSpy program " + quakeSpy + " is not found."));
+    user::Click(*s->rbtnQSpy);
+    ASSERT_EQ(program.dialogs.shown.size(), 1u);
+    EXPECT_EQ(program.dialogs.shown[0].text,
+              "QuakeSpy not found! \rClick on tools and check your QuakeSpy commandline.");
+}
+
+} // namespace
