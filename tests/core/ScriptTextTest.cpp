@@ -249,6 +249,8 @@ TEST(OldSettingsBlock, TheFirstBlockGoesAndEveryOtherByteStays) {
         {"two blocks", {m + "\n" + e + "\na\n" + m + "\nb\n" + e + "\n", "a\n" + m + "\nb\n" + e + "\n"}},
         {"an end line before the marker", {e + "\na\n" + m + "\nb\n" + e + "\nc\n", e + "\na\nc\n"}},
         {"a byte-order mark stays", {bom + m + "\r\n" + e + "\r\nc\r\n", bom + "c\r\n"}},
+        {"a lone CR in front and an LF behind stay two line ends",
+         {"a\r" + m + "\r" + e + "\n\nb", "a\r\n\nb"}},
         {"what follows a Ctrl-Z stays", {"a\n" + m + "\nb\x1A" + e + "\n", "a\n\x1A" + e + "\n"}},
         {"a marker behind the Ctrl-Z is no marker", {"a\n\x1A" + m + "\n" + e + "\n", std::nullopt}},
         {"a marker with a trailing blank", {"a\n" + m + " \n" + e + "\n", std::nullopt}},
