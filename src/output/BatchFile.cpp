@@ -8,15 +8,17 @@
 
 namespace {
 
-// The program is the one that starting the line would run; cmd would end an unquoted path at its blank.
-std::string WithProgramQuoted(const std::string& gameLine) {
+// The program is the one that starting the line would run. cmd would end an unquoted path at a blank or an
+// operator, and takes a % in it for the start of a variable even inside quotes (where ForCmd only doubles
+// it).
+std::string WithProgramForCmd(const std::string& gameLine) {
     const auto named = platform::FindNamedProgram(gameLine);
-    if (!named || named->name.quoted)
+    if (!named)
         return gameLine;
     const std::string program = gameLine.substr(named->name.begin, named->name.Length());
-    if (program.find_first_of(" \t") == std::string::npos)
-        return gameLine;
-    return gameLine.substr(0, named->name.begin) + '"' + program + '"' + gameLine.substr(named->name.end);
+    const bool quote = !named->name.quoted && program.find_first_of(" \t&|<>^") != std::string::npos;
+    const std::string written = quote ? '"' + ForCmd(program, true) + '"' : ForCmd(program, true);
+    return gameLine.substr(0, named->name.begin) + written + gameLine.substr(named->name.end);
 }
 
 } // namespace
@@ -33,7 +35,7 @@ std::vector<std::string> BatchFile(int position, const std::vector<std::string>&
 }
 
 std::string BatchCommandLine(const std::string& gameLine, SystemOptions options) {
-    const std::string line = WithProgramQuoted(gameLine);
+    const std::string line = WithProgramForCmd(gameLine);
     options.heapSize = ForCmd(options.heapSize, EndsInsideQuotes(line));
     return line + CommandOptions(options);
 }

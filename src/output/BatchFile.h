@@ -12,8 +12,8 @@ std::vector<std::string> BatchFile(int position, const std::vector<std::string>&
                                    const std::string& commandLine);
 
 // The batch file's command line: the game's line (its directory and command) as written, but with the
-// program's path in double quotes when it holds a blank, as cmd needs it; then the options, their
-// heap-size text written so that cmd takes it as typed.
+// program's path in double quotes when it holds a blank or one of cmd's operators and with its % doubled,
+// as cmd needs it; then the options, their heap-size text written so that cmd takes it as typed.
 std::string BatchCommandLine(const std::string& gameLine, SystemOptions options);
 
 // The batch file's name: the QuakeWorld client's is its own.

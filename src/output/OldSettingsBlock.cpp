@@ -44,5 +44,9 @@ std::optional<std::string> WithoutOldSettingsBlock(const std::string& bytes) {
     }
     if (!marker)
         return std::nullopt;
-    return std::string(all.substr(0, *marker)) + std::string(all.substr(start));
+    std::string kept(all.substr(0, *marker));
+    // A lone CR in front of the block and an LF behind it would join into one line end and lose a line.
+    if (kept.ends_with('\r') && all.substr(start).starts_with('\n'))
+        kept += '\n';
+    return kept + std::string(all.substr(start));
 }

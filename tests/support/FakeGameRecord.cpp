@@ -1,13 +1,14 @@
 #include "support/FakeGameRecord.h"
 
+#include "platform/Environment.h"
+
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <thread>
 
 void RecordFakeGameTo(const std::string& path) {
-    setenv("TARVO_FAKE_GAME_RECORD", path.c_str(), 1);
+    platform::SetEnvironmentValue("TARVO_FAKE_GAME_RECORD", path);
 }
 
 bool WaitForRecord(const std::string& path, FakeGameRecord& record) {

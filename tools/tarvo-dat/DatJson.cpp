@@ -224,22 +224,24 @@ std::string RecordName(std::size_t position) {
 class ParseWatch {
 public:
     bool Notice(int depth, Json::parse_event_t event, const Json& parsed) {
-        using enum Json::parse_event_t;
-        const bool starts = event == object_start || event == array_start || event == value;
-        if (depth == 0 && starts && event != array_start)
+        // Named through the alias: clang 14 takes no "using enum" of an alias.
+        using Event = Json::parse_event_t;
+        const bool starts =
+            event == Event::object_start || event == Event::array_start || event == Event::value;
+        if (depth == 0 && starts && event != Event::array_start)
             throw std::invalid_argument("the data must be a JSON array of records");
         if (depth == 1 && starts && ++records_ > kMaxRecords)
             throw std::invalid_argument("more than " + std::to_string(kMaxRecords) +
                                         " records: no data file holds that many");
-        if (event == object_start || event == array_start)
+        if (event == Event::object_start || event == Event::array_start)
             ++open_;
-        if (event == object_end || event == array_end)
+        if (event == Event::object_end || event == Event::array_end)
             --open_;
-        if (event == object_start)
+        if (event == Event::object_start)
             keys_.emplace_back();
-        if (event == object_end)
+        if (event == Event::object_end)
             keys_.pop_back();
-        if (event == key && !keys_.back().insert(parsed.get<std::string>()).second)
+        if (event == Event::key && !keys_.back().insert(parsed.get<std::string>()).second)
             throw std::invalid_argument(RecordName(records_ - 1) + " has the key " +
                                         Quoted(parsed.get<std::string>()) + " twice");
         return true;

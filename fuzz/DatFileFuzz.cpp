@@ -1,0 +1,161 @@
+// The data file as the program meets it: any bytes at all stand in Tarvo.dat, and every operation on it
+// either reads them as records or refuses them, and a rewrite changes only the bytes it means to change.
+#include "Require.h"
+#include "store/DatFile.h"
+#include "store/IoError.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr std::size_t kRecordSize = TCfgRecord::kSize;
+
+// A folder of this process's own, in memory where there is one, since every rewrite flushes to the disk.
+class FuzzFolder {
+public:
+    FuzzFolder() {
+        const std::filesystem::path memory = "/dev/shm";
+        const auto base =
+            std::filesystem::is_directory(memory) ? memory : std::filesystem::temp_directory_path();
+        path_ = base / ("tarvo-fuzz-" + std::to_string(getpid()));
+        std::filesystem::create_directories(path_);
+    }
+    ~FuzzFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    std::string File(const char* name) const { return (path_ / name).string(); }
+
+private:
+    std::filesystem::path path_;
+};
+
+void Put(const std::string& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), std::streamsize(bytes.size()));
+    Require(bool(out), "the input can be written");
+}
+
+std::string Get(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string Slice(const std::string& bytes, std::size_t p) {
+    return bytes.substr(p * kRecordSize, kRecordSize);
+}
+
+std::string BytesOf(const TCfgRecord& record) {
+    return {record.RawBytes().begin(), record.RawBytes().end()};
+}
+
+TCfgRecord RecordAt(const std::string& bytes, std::size_t p) {
+    TCfgRecord::Bytes raw;
+    Slice(bytes, p).copy(reinterpret_cast<char*>(raw.data()), kRecordSize);
+    return TCfgRecord(raw);
+}
+
+std::int32_t IndexAt(const std::string& bytes, std::size_t p) {
+    return RecordAt(bytes, p).Integer(CfgField::Index);
+}
+
+template <typename Operation> bool Refused(Operation operation) {
+    try {
+        operation();
+        return false;
+    } catch (const IoError&) {
+        return true;
+    }
+}
+
+void CheckReads(const std::string& path, const std::string& bytes) {
+    const std::size_t count = bytes.size() / kRecordSize;
+    const bool whole = bytes.size() % kRecordSize == 0;
+    std::optional<std::vector<TCfgRecord>> records;
+    Require(Refused([&] { records = store::ReadRecords(path); }) != whole, "only a damaged file is refused");
+    if (whole) {
+        Require(records && records->size() == count, "every record is read");
+        for (std::size_t p = 0; p < count; ++p)
+            Require(BytesOf((*records)[p]) == Slice(bytes, p), "a record is read as it stands");
+    }
+    for (const int p : {-1, 0, int(count) - 1, int(count), int(count) + 1}) {
+        std::optional<TCfgRecord> record;
+        const bool refused = Refused([&] { record = store::ReadRecord(path, p); });
+        Require(!refused || !whole, "only a damaged file is refused");
+        const bool inside = p >= 0 && std::size_t(p) < count;
+        Require(refused || bool(record) == inside, "a record is there exactly where the file holds one");
+        Require(!record || BytesOf(*record) == Slice(bytes, std::size_t(p)), "record p is read as it stands");
+    }
+    store::ConfigList list;
+    Require(Refused([&] { list = store::ReadConfigList(path); }) != whole, "only a damaged list is refused");
+    Require(!whole || list.names.size() == count, "every record gives a name");
+    Require(list.selected >= -1 && list.selected < int(list.names.size()), "the selection is in the list");
+}
+
+// Nothing but the active marks changes, and a mark is set exactly where the index is the selected one.
+void CheckActiveMarks(const std::string& path, const std::string& bytes, int selected) {
+    Put(path, bytes);
+    const bool whole = bytes.size() % kRecordSize == 0;
+    Require(Refused([&] { store::SetActiveMarks(path, selected); }) != whole,
+            "only a damaged file is refused");
+    std::string expected = bytes;
+    for (std::size_t p = 0; whole && p < bytes.size() / kRecordSize; ++p)
+        expected[p * kRecordSize + std::size_t(SpecOf(CfgField::Active).offset)] =
+            IndexAt(bytes, p) == selected ? 1 : 0;
+    Require(Get(path) == expected, "marking active changes the marks alone");
+}
+
+// The bytes of the records whose index is not p, numbered anew in their order.
+std::string Without(const std::string& bytes, int p) {
+    std::string kept;
+    for (std::size_t i = 0; i < bytes.size() / kRecordSize; ++i) {
+        if (IndexAt(bytes, i) == p)
+            continue;
+        TCfgRecord record = RecordAt(bytes, i);
+        record.SetInteger(CfgField::Index, std::int32_t(kept.size() / kRecordSize));
+        kept += BytesOf(record);
+    }
+    return kept;
+}
+
+// The records of index p go, the rest keep their bytes; a file left without records goes too.
+void CheckDelete(const std::string& path, const std::string& bytes, int p) {
+    Put(path, bytes);
+    const bool whole = bytes.size() % kRecordSize == 0;
+    auto remove = [](const std::string& file) { return std::filesystem::remove(file); };
+    store::DeleteResult result{};
+    Require(Refused([&] { result = store::DeleteRecord(path, p, remove); }) != whole,
+            "only a damaged file is refused");
+    if (!whole) {
+        Require(Get(path) == bytes, "a damaged file is left as it was");
+        return;
+    }
+    const std::string expected = Without(bytes, p);
+    if (expected.empty())
+        Require(result == store::DeleteResult::Removed && !std::filesystem::exists(path),
+                "a file left without records is removed");
+    else
+        Require(result == store::DeleteResult::Rewritten && Get(path) == expected,
+                "the other records stay, numbered anew");
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const FuzzFolder folder;
+    const std::string path = folder.File("Tarvo.dat");
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    Put(path, bytes);
+    CheckReads(path, bytes);
+    const int first = bytes.size() >= kRecordSize ? IndexAt(bytes, 0) : 0;
+    CheckActiveMarks(path, bytes, first);
+    CheckActiveMarks(path, bytes, 4);
+    CheckDelete(path, bytes, first);
+    CheckDelete(path, bytes, 5);
+    return 0;
+}

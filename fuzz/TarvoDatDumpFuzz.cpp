@@ -1,0 +1,37 @@
+// Any bytes as the data file that tarvo-dat dumps: the JSON of its records is always written, and builds
+// records that hold every byte with a meaning as the file held it.
+#include "DatJson.h"
+#include "Require.h"
+
+#include <cstdint>
+#include <string>
+
+namespace {
+
+bool SameMeaning(const TCfgRecord& a, const TCfgRecord& b) {
+    for (const auto& spec : CfgFields()) {
+        const bool same = spec.kind == FieldKind::Integer ? a.Integer(spec.field) == b.Integer(spec.field)
+                          : spec.kind == FieldKind::Flag  ? a.FlagByte(spec.field) == b.FlagByte(spec.field)
+                                                          : a.Text(spec.field) == b.Text(spec.field);
+        if (!same)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    std::vector<TCfgRecord> records;
+    for (std::size_t at = 0; at + TCfgRecord::kSize <= size && records.size() < kMaxRecords;
+         at += TCfgRecord::kSize) {
+        TCfgRecord::Bytes raw;
+        std::copy(data + at, data + at + TCfgRecord::kSize, raw.begin());
+        records.emplace_back(raw);
+    }
+    const std::vector<TCfgRecord> built = RecordsFromJson(RecordsToJson(records).dump(2));
+    Require(built.size() == records.size(), "the dump builds as many records");
+    for (std::size_t i = 0; i < records.size(); ++i)
+        Require(SameMeaning(built[i], records[i]), "the dump builds every byte with a meaning");
+    return 0;
+}

@@ -1,0 +1,84 @@
+// The Win32 program start: CreateProcessA starts the Windows test game with the whole command line, in
+// the working directory, with this program's environment, and reports a failed start by its error code.
+#include "platform/Environment.h"
+#include "platform/StartProgram.h"
+#include "support/FakeGameRecord.h"
+#include "support/TempDir.h"
+
+#include <filesystem>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <windows.h>
+
+using ::testing::Contains;
+using ::testing::ElementsAre;
+
+namespace {
+
+// The command line as the game got it, which FakeGameRecord does not keep.
+std::string LineOf(const std::string& record) {
+    const std::string bytes = ReadBytes(record);
+    const std::size_t start = bytes.find("line=") + 5;
+    return bytes.substr(start, bytes.find('\n', start) - start);
+}
+
+class WindowsStartProgramTest : public ::testing::Test {
+protected:
+    WindowsStartProgramTest() {
+        std::filesystem::create_directories(dir.Path() / "my quake");
+        std::filesystem::copy_file(TARVO_FAKE_GAME, game);
+        RecordFakeGameTo(record);
+    }
+
+    FakeGameRecord Started(const std::string& line, const std::string& currentDir) {
+        EXPECT_EQ(platform::StartProgram(line, currentDir, SW_SHOWNORMAL), 0) << line;
+        FakeGameRecord started;
+        EXPECT_TRUE(WaitForRecord(record, started)) << "the game never ran: " << line;
+        startedLine = LineOf(record);
+        std::filesystem::remove(record);
+        return started;
+    }
+
+    TempDir dir;
+    std::string folder = (dir.Path() / "my quake").string();
+    std::string game = (dir.Path() / "my quake" / "glquake.exe").string();
+    std::string record = dir.File("record.txt");
+    std::string startedLine;
+};
+
+TEST_F(WindowsStartProgramTest, TheWholeLineGoesToTheGameInItsFolder) {
+    const std::string quoted = "\"" + game + "\" -width 640 \"a b\" c\\\"d +exec Tarvo.cfg";
+    const FakeGameRecord started = Started(quoted, folder);
+    EXPECT_EQ(startedLine, quoted);
+    EXPECT_THAT(started.arguments, ElementsAre("-width", "640", "a b", "c\"d", "+exec", "Tarvo.cfg"));
+    EXPECT_TRUE(std::filesystem::equivalent(started.cwd, folder)) << started.cwd;
+
+    // Unquoted, the program is the first prefix at a blank that names one, as the batch files name it.
+    const std::string unquoted = game + " -window";
+    Started(unquoted, dir.Dir());
+    EXPECT_EQ(startedLine, unquoted);
+}
+
+TEST_F(WindowsStartProgramTest, ABareNameIsFoundInTheCurrentDirectoryAndTheGameInheritsTheEnvironment) {
+    platform::SetEnvironmentValue("SST_GAMMA", "1.3");
+    const auto previous = std::filesystem::current_path();
+    std::filesystem::current_path(folder);
+    const FakeGameRecord started = Started("glquake -game ctf", dir.Dir());
+    std::filesystem::current_path(previous);
+    EXPECT_TRUE(std::filesystem::equivalent(started.cwd, dir.Path())) << started.cwd;
+    EXPECT_THAT(started.arguments, ElementsAre("-game", "ctf"));
+    EXPECT_THAT(started.environment, Contains("SST_GAMMA=1.3"));
+    SetEnvironmentVariableA("SST_GAMMA", nullptr);
+}
+
+TEST_F(WindowsStartProgramTest, AFailedStartGivesTheSystemsErrorCode) {
+    EXPECT_EQ(platform::StartProgram(dir.File("nothing-here.exe") + " -x", dir.Dir(), SW_SHOWNORMAL),
+              ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(platform::StartProgram("\"" + game + "\"", dir.File("no-such-folder"), SW_SHOWNORMAL),
+              ERROR_DIRECTORY);
+    // An empty working directory goes to CreateProcessA as an empty text, which names no folder.
+    EXPECT_EQ(platform::StartProgram("\"" + game + "\"", "", SW_SHOWNORMAL), ERROR_DIRECTORY);
+    EXPECT_NE(platform::StartProgram("", dir.Dir(), SW_SHOWNORMAL), 0);
+}
+
+} // namespace
