@@ -71,13 +71,19 @@ TEST_F(WindowsStartProgramTest, ABareNameIsFoundInTheCurrentDirectoryAndTheGameI
     SetEnvironmentVariableA("SST_GAMMA", nullptr);
 }
 
+TEST_F(WindowsStartProgramTest, AnEmptyWorkingDirectoryIsThisProgramsOwn) {
+    const std::filesystem::path here = std::filesystem::current_path();
+    std::filesystem::current_path(dir.Path());
+    const FakeGameRecord started = Started("\"" + game + "\" -alone", "");
+    std::filesystem::current_path(here);
+    EXPECT_TRUE(std::filesystem::equivalent(started.cwd, dir.Path())) << started.cwd;
+}
+
 TEST_F(WindowsStartProgramTest, AFailedStartGivesTheSystemsErrorCode) {
     EXPECT_EQ(platform::StartProgram(dir.File("nothing-here.exe") + " -x", dir.Dir(), SW_SHOWNORMAL),
               ERROR_FILE_NOT_FOUND);
     EXPECT_EQ(platform::StartProgram("\"" + game + "\"", dir.File("no-such-folder"), SW_SHOWNORMAL),
               ERROR_DIRECTORY);
-    // An empty working directory goes to CreateProcessA as an empty text, which names no folder.
-    EXPECT_EQ(platform::StartProgram("\"" + game + "\"", "", SW_SHOWNORMAL), ERROR_DIRECTORY);
     EXPECT_NE(platform::StartProgram("", dir.Dir(), SW_SHOWNORMAL), 0);
 }
 

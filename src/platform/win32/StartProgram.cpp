@@ -8,6 +8,14 @@
 
 namespace platform {
 
+namespace {
+// An empty working directory means this program's own: CreateProcessA takes that from no text at all, and
+// an empty text would name no folder and fail the start.
+const char* CurrentDirOrNone(const std::string& currentDir) {
+    return currentDir.empty() ? nullptr : currentDir.c_str();
+}
+} // namespace
+
 std::uint16_t StartProgram(const std::string& commandLine, const std::string& currentDir,
                            std::uint16_t showMode) {
     STARTUPINFOA startup;
@@ -32,7 +40,7 @@ std::uint16_t StartProgram(const std::string& commandLine, const std::string& cu
     PROCESS_INFORMATION process;
     std::memset(&process, 0, sizeof process);
     if (!CreateProcessA(application, line.data(), &security, &security, TRUE, NORMAL_PRIORITY_CLASS, nullptr,
-                        currentDir.c_str(), &startup, &process))
+                        CurrentDirOrNone(currentDir), &startup, &process))
         return static_cast<std::uint16_t>(GetLastError() & 0xFFFF);
     WaitForInputIdle(process.hProcess, INFINITE);
     CloseHandle(process.hThread);
