@@ -1,5 +1,5 @@
-#include "platform/FileTests.h"
 #include "output/OldSettingsBlock.h"
+#include "platform/FileTests.h"
 #include "store/DatFile.h"
 #include "store/IoError.h"
 #include "store/TextFile.h"
