@@ -1,4 +1,5 @@
 #include "support/LaunchSite.h"
+#include "support/GlideEnvironment.h"
 
 #include "store/DatFile.h"
 #include "store/TextFile.h"
@@ -9,13 +10,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-constexpr const char* kGlideNames[] = {"SST_SCREENREFRESH",  "SST_SWAP_EN_WAIT_ON_VSYNC",
-                                       "SST_VIDEO_24BPP",    "SST_GAMMA",
-                                       "FX_GLIDE_NO_SPLASH", "FX_GLIDE_SWAPINTERVAL",
-                                       "SST_TEXMAP_DISABLE", "SST_BACKPORCH",
-                                       "SST_FASTMEM",        "SST_FASTPCIRD",
-                                       "SST_GRXCLK"};
 
 void WriteConfiguration(const std::string& dat, int i) {
     const char* names[] = {"Speed", "Speed + sync", "Quality", "Quality + sync", "No options", "Mine"};
@@ -69,11 +63,6 @@ LaunchSite::LaunchSite() : previousPath_(std::getenv("PATH") != nullptr ? std::g
 LaunchSite::~LaunchSite() {
     ForgetGlideVariables();
     setenv("PATH", previousPath_.c_str(), 1);
-}
-
-void LaunchSite::ForgetGlideVariables() {
-    for (const char* name : kGlideNames)
-        unsetenv(name);
 }
 
 void LaunchSite::StartShown() {

@@ -28,8 +28,6 @@ public:
     void StartShown();
     // The record of the game started last; the record file is removed, so that the next start records anew.
     FakeGameRecord Started();
-    // The Glide variables this process holds, which a launch sets and the next test must not find.
-    static void ForgetGlideVariables();
 
     Program program;
     std::string root;

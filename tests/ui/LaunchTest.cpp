@@ -1,5 +1,6 @@
 #include "output/LaunchPlan.h"
 #include "support/FakeGameRecord.h"
+#include "support/GlideEnvironment.h"
 #include "support/Program.h"
 
 #include <QAbstractButton>
@@ -24,13 +25,7 @@ protected:
         RecordFakeGameTo(record);
     }
     // The variables a launch sets stay in this process: each test starts without them.
-    ~Launch() override {
-        for (const char* name :
-             {"SST_SCREENREFRESH", "SST_SWAP_EN_WAIT_ON_VSYNC", "SST_VIDEO_24BPP", "SST_GAMMA",
-              "FX_GLIDE_NO_SPLASH", "FX_GLIDE_SWAPINTERVAL", "SST_TEXMAP_DISABLE", "SST_BACKPORCH",
-              "SST_FASTMEM", "SST_FASTPCIRD", "SST_GRXCLK"})
-            unsetenv(name);
-    }
+    ~Launch() override { ForgetGlideVariables(); }
 
     // A click as the user makes it: through the event loop's guard.
     void ClickAsUser(TRunButton& button) { emit button.PushButton()->clicked(); }
@@ -79,9 +74,6 @@ TEST_F(Launch, TheEnvironmentTakesTheSavedGammaAndKeepsWhatEarlierLaunchesSet) {
     f->SaveDat();
     f->SetEnvVars();
     EXPECT_STREQ(std::getenv("FX_GLIDE_NO_SPLASH"), "1") << "no variable is ever removed";
-    for (const char* name : {"SST_GAMMA", "SST_VIDEO_24BPP", "SST_SCREENREFRESH", "SST_GRXCLK",
-                             "FX_GLIDE_NO_SPLASH", "SST_SWAP_EN_WAIT_ON_VSYNC", "FX_GLIDE_SWAPINTERVAL"})
-        unsetenv(name);
 }
 
 TEST_F(Launch, AFailedStartIsReportedAndChangesNoWindow) {

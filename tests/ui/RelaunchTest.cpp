@@ -3,6 +3,7 @@
 #include "store/DatFile.h"
 #include "store/TextFile.h"
 #include "support/FakeGameRecord.h"
+#include "support/GlideEnvironment.h"
 #include "support/OpenSettings.h"
 #include "support/Program.h"
 #include "support/UserInput.h"
@@ -18,13 +19,6 @@ using ::testing::ElementsAre;
 using ::testing::Not;
 
 namespace {
-
-constexpr const char* kGlideNames[] = {"SST_SCREENREFRESH",  "SST_SWAP_EN_WAIT_ON_VSYNC",
-                                       "SST_VIDEO_24BPP",    "SST_GAMMA",
-                                       "FX_GLIDE_NO_SPLASH", "FX_GLIDE_SWAPINTERVAL",
-                                       "SST_TEXMAP_DISABLE", "SST_BACKPORCH",
-                                       "SST_FASTMEM",        "SST_FASTPCIRD",
-                                       "SST_GRXCLK"};
 
 const std::string kMarker = "echo \"Tarvo setting GL variables...\"";
 
@@ -92,10 +86,7 @@ protected:
         }
         RecordFakeGameTo(record);
     }
-    ~Relaunch() override {
-        for (const char* name : kGlideNames)
-            unsetenv(name);
-    }
+    ~Relaunch() override { ForgetGlideVariables(); }
 
     // Tarvo started afresh in its program folder, as a person starts it again after a launch.
     void StartAgain() {

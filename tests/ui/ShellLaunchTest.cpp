@@ -1,3 +1,4 @@
+#include "support/GlideEnvironment.h"
 #include "support/LaunchSite.h"
 #include "support/RunProgram.h"
 #include "support/UserInput.h"
@@ -26,7 +27,7 @@ protected:
         user::ChooseEntry(*site.s->cmbLaunchGame, game);
         user::Click(*site.s->rbtnLaunch);
         const FakeGameRecord launched = site.Started();
-        LaunchSite::ForgetGlideVariables();
+        ForgetGlideVariables();
 
         struct stat status {};
         ASSERT_EQ(stat(script.c_str(), &status), 0) << script;

@@ -1,6 +1,7 @@
 #include "store/DatFile.h"
 #include "store/TextFile.h"
 #include "support/FakeGameRecord.h"
+#include "support/GlideEnvironment.h"
 #include "support/Program.h"
 #include "support/UserInput.h"
 
@@ -22,13 +23,6 @@ using Lines = std::vector<std::string>;
 
 namespace {
 
-constexpr const char* kGlideNames[] = {"SST_SCREENREFRESH",  "SST_SWAP_EN_WAIT_ON_VSYNC",
-                                       "SST_VIDEO_24BPP",    "SST_GAMMA",
-                                       "FX_GLIDE_NO_SPLASH", "FX_GLIDE_SWAPINTERVAL",
-                                       "SST_TEXMAP_DISABLE", "SST_BACKPORCH",
-                                       "SST_FASTMEM",        "SST_FASTPCIRD",
-                                       "SST_GRXCLK"};
-
 // Three games in folders of their own, each with the test game as its program, and six configurations:
 // the five built-in ones and a user's own, which is marked active.
 class Site {
@@ -44,13 +38,9 @@ public:
         for (int i = 0; i < 6; ++i)
             WriteConfiguration(i, i == 5);
         RecordFakeGameTo(record);
-        for (const char* name : kGlideNames)
-            unsetenv(name);
+        ForgetGlideVariables();
     }
-    ~Site() {
-        for (const char* name : kGlideNames)
-            unsetenv(name);
-    }
+    ~Site() { ForgetGlideVariables(); }
 
     void WriteCatalogue(const std::string& game, const std::string& mod, const std::string& extra = "") {
         Lines lines{game,
