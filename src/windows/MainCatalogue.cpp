@@ -82,11 +82,8 @@ void TformMain::RestoreGameMod(const std::vector<std::string>& lines) {
 
 void TformMain::SaveFileInfo() {
     store::GameBlock block{cmbGame->Text(), edtWdir->Text(), {}};
-    for (int k = 0; k < cmbMod->Count(); ++k) {
-        const bool known = std::size_t(k) < shared.ModCmds.size();
-        block.modifications.push_back(
-            {cmbMod->Item(k), known ? shared.ModCmds[std::size_t(k)] : std::string()});
-    }
+    for (int k = 0; k < cmbMod->Count(); ++k)
+        block.modifications.push_back({cmbMod->Item(k), ModCommand(k)});
     store::RefuseNumberLines(block);
     const store::Selection selection{cmbGame->ItemIndex(), cmbMod->ItemIndex()};
     store::RewriteTextFile(CataloguePath(), store::SaveGame(ReadCatalogue(), selection, shared.AddingGame,
