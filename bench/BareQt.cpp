@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor of the start-up: the Qt modules the program uses, a frameless picture window of the start
 // window's size shown, and a hidden window of the settings window's size holding the rest of the widgets,
 // so that the program has as many widgets as Tarvo (the number is its argument).

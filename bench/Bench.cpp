@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // scripts/bench: every figure against its floor, measured side by side, as a Markdown table. Arguments:
 // the table's file, and optionally one group of figures: launch, startup or stores.
 #include "Figures.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Linked into the start-up probes. At the first paint of a window it writes the monotonic time, the
 // resident memory and the number of widgets to descriptor 3, then ends the program at once.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The launch: from the start of the LAUNCH! click handler to the game's successful exec, against a direct
 // posix_spawn of the same test program.
 #include "Figures.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: from the spawn of the program to the first paint of its window, and the resident memory then,
 // against a bare Qt program that shows a picture window of the start window's size and creates a hidden
 // window of the settings window's size with as many widgets as the program has.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stores: each operation against reading or writing the same bytes once.
 #include "Figures.h"
 #include "Site.h"

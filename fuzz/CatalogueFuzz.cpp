@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The catalogue as the program meets it: any bytes at all stand in Tarvo.ini. Every reader stops at the
 // end of the lines, and a save or a removal keeps every line it does not mean to change.
 #include "Require.h"

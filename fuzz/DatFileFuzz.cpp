@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The data file as the program meets it: any bytes at all stand in Tarvo.dat, and every operation on it
 // either reads them as records or refuses them, and a rewrite changes only the bytes it means to change.
 #include "Require.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as an autoexec.cfg: the old settings block goes with its lines and nothing else does; the
 // bytes before and behind it stay as they were (a lone CR in front of it may gain its LF) and read as the
 // same lines.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs a fuzz target without libFuzzer over every file of the folders (or the files) it is given, in name
 // order, so that the committed corpus is checked by the normal build and compiler.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as the JSON that tarvo-dat builds a data file from: refused with a message, or records that
 // dump to JSON which builds the very same records again.
 #include "DatJson.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as the data file that tarvo-dat dumps: the JSON of its records is always written, and builds
 // records that hold every byte with a meaning as the file held it.
 #include "DatJson.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a text file: the lines hold no line end and no Ctrl-Z, the lines with their ends give back
 // the very bytes, and lines written and read again are the same lines.
 #include "Require.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any text as a command line: the arguments, quoted again as Windows programs quote them, split into the
 // same arguments, and the program candidates are places in the line, growing and then ending.
 #include "Require.h"

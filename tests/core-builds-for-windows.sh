@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The core library, the Win32 process start among it, builds with the MinGW-w64 cross compiler.
 set -euo pipefail
 source_dir=$1

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The logic and platform layers build without Qt: none of their files may include a Qt header.
 set -u
 cd "$(dirname "$0")/../src"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes PNG pictures of the start window, of the launch details of its choices, of the settings window on
 // each of its tabs and in the pass-through view, and of the help viewer on the 3Dfx topic.
 //   tarvo_screenshots OUTPUT-FOLDER PROGRAM-FOLDER

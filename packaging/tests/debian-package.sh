@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package with CPack, checks its control fields and dependencies, unpacks it into a
 # throw-away root and checks that it holds what cmake --install installs, and that the packaged tarvo
 # finds its parts there.
@@ -35,6 +36,14 @@ dpkg -x "$deb" "$work/root"
 cmake --install "$build" --prefix "$work/usr" >/dev/null
 diff <(cd "$work/usr" && find . ! -type d | sort) <(cd "$work/root/usr" && find . ! -type d | sort) ||
     fail "the package holds other files than the installation (< installed, > packaged)"
+copyright=$work/root/usr/share/doc/tarvo/copyright
+[ -f "$copyright" ] || fail "the package has no /usr/share/doc/tarvo/copyright"
+head -1 "$copyright" | grep -q "^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ||
+    fail "the copyright file is not machine-readable: $(head -1 "$copyright")"
+grep -qx "License: GPL-3.0-or-later" "$copyright" || fail "the copyright file names no GPL-3.0-or-later licence"
+metainfo=$work/root/usr/share/metainfo/$id.metainfo.xml
+grep -q "<project_license>GPL-3.0-or-later</project_license>" "$metainfo" ||
+    fail "the AppStream data names no project licence"
 [ "$(find "$work/root" -mindepth 1 -maxdepth 1)" = "$work/root/usr" ] || fail "the package puts files outside /usr"
 
 env -i PATH="$PATH" HOME="$work/home" ${ASAN_OPTIONS+"ASAN_OPTIONS=$ASAN_OPTIONS"} "$work/root/usr/bin/tarvo" \

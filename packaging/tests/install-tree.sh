@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a temporary prefix and checks what lands there: the file list, the desktop
 # entry and the AppStream metadata by their validators, the man pages, and the installed tarvo start-up
 # step, which seeds the program directory without overwriting anything and starts the launcher in it.

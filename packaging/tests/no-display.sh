@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Without a display the launcher says so in one line on standard error and exits with status 1, before
 # it makes anything, whatever its command line holds: it takes no options, Qt's "-platform" included.
 set -uo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "output/ConsoleScript.h"
 #include "output/GamePositions.h"
 #include "output/OneLine.h"

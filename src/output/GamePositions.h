@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The game at this position of the game list is the QuakeWorld client, with scripts of its own.

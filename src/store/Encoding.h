@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Whether the platform's 8-bit texts are UTF-8: on Windows they are in the ANSI code page, one byte a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/PopupMenu.h"
 
 #include "toolkit/Application.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings window's two browse buttons, which share one file-open dialog.
 #include "platform/FileTests.h"
 #include "platform/Paths.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings window's list of configurations: switching between them, adding one by typing its name
 // into the list, and deleting one. The shown values are saved before another configuration is loaded.
 #include "windows/Start.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings window's side of the configuration data file.
 #include "windows/main.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings window's games and modifications: choosing, adding and removing them, the command and
 // the working directory.
 #include "platform/FileTests.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a launch produces from the settings window: options, Glide environment, scripts and batch files.
 #include "windows/main.h"
 

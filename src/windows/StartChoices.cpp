@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start window's lists and tools buttons: every choice drives the settings window, by position.
 #include "windows/Start.h"
 #include "windows/main.h"

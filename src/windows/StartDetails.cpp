@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the start window's choices would launch: shared by the launch and the launch details.
 #include "output/LaunchDescription.h"
 #include "store/TextFile.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start window's launch, QuakeSpy and close buttons.
 #include "output/LaunchPlan.h"
 #include "platform/FileTests.h"

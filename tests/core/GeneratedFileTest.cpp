@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A script or a batch file is written only when its lines differ from what it holds; a file that could
 // not be replaced is still an error, whatever it holds.
 #include "store/IoError.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading one configuration reads its own record; the file's size still decides the damaged-file rule,
 // and what is no regular file is refused without waiting.
 #include "store/DatFile.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "output/ShellScript.h"
 #include "support/FakeGameRecord.h"
 #include "support/RunProgram.h"

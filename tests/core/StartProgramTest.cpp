@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/StartProgram.h"
 #include "platform/ProgramStart.h"
 #include "platform/WindowsCommandLine.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plays the game in the launch tests: records its arguments, working directory, Glide environment and
 // open descriptors to the file named by TARVO_FAKE_GAME_RECORD, then ends, or with --linger waits first.
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test programs that need widgets run them on the offscreen platform, with one application object.
 #include "toolkit/Application.h"
 

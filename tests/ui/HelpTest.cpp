@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/OpenSettings.h"
 #include "toolkit/HelpViewer.h"
 #include "toolkit/Label.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/LaunchDetails.h"
 #include "support/LaunchSite.h"
 #include "support/UserInput.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "output/LaunchPlan.h"
 #include "support/FakeGameRecord.h"
 #include "support/GlideEnvironment.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A list's popup is built when it first opens, not at start-up, and then shows the list's own font.
 #include "store/DatFile.h"
 #include "support/Program.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A second launch with nothing changed finds every script and batch file holding its lines already and
 // writes none of them; a changed option rewrites exactly the files whose lines it changes.
 #include "store/DatFile.h"

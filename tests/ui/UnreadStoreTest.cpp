@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/IoError.h"
 #include "store/TextFile.h"
 #include "support/LockHolder.h"

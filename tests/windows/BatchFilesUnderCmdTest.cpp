@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The batch files as cmd runs them: "cmd /c Tarvo.bat x y" starts the Windows test game with the Glide
 // variables the batch file sets, and with the arguments that the launcher's own start gives it (the
 // options, the call of the console script) and the batch file's two, also in a game folder with a blank

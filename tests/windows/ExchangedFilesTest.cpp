@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The data file and the catalogue written by the Linux build are read byte for byte by the Windows build,
 // and the other way round. Built on both sides; each writes its files into its own folder of the exchange
 // folder (TARVO_EXCHANGE), and reads those of the other side once that side has written them.

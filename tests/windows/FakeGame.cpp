@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plays the game in the Windows tests: records its command line as Windows handed it over, its arguments
 // as a Windows program splits them, its working directory and its Glide environment to the file named by
 // TARVO_FAKE_GAME_RECORD, in the form that FakeGameRecord reads, then ends.

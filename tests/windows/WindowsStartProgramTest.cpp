@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Win32 program start: CreateProcessA starts the Windows test game with the whole command line, in
 // the working directory, with this program's environment, and reports a failed start by its error code.
 #include "platform/Environment.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-builds the core and its Windows tests with MinGW-w64 and runs them under Wine, and exchanges the
 # store files with the Linux build: its exchange test writes them first and reads the Windows ones last.
 # Exits 77 (skipped) only when Wine cannot run 64-bit Windows programs here, and says so.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tarvo-dat: shows a configuration data file as JSON and builds one from JSON.
 //   tarvo-dat dump FILE
 //   tarvo-dat build JSONFILE FILE

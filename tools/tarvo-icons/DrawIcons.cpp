@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the program's icon with the program's own picture code into an icon theme folder, as
 // FOLDER/SIDExSIDE/apps/NAME.png for each side given. Needs no display.
 #include "toolkit/Pictures.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The installed tarvo command: makes the user's program directory, copies into it the shipped defaults
 // that are missing there, and starts the launcher in it, since the launcher takes its program directory
 // from its current directory. The defaults and the launcher are found relative to this program, so an
