@@ -22,6 +22,7 @@ libexec/tarvo/tarvo
 share/tarvo/Tarvo.dat
 share/tarvo/Tarvo.ini
 share/tarvo/Tarvo.hlp
+share/doc/tarvo/copyright
 share/applications/$id.desktop
 share/metainfo/$id.metainfo.xml
 share/icons/hicolor/16x16/apps/$id.png
