@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The start window's launch, QuakeSpy and close buttons.
+#include "output/LaunchLog.h"
 #include "output/LaunchPlan.h"
 #include "platform/FileTests.h"
+#include "platform/LogFile.h"
 #include "platform/Paths.h"
 #include "toolkit/Application.h"
 #include "windows/Start.h"
@@ -32,6 +34,8 @@ void TdlgStart::rbtnLaunchClick() {
     rbtnLaunch->SetCommandLine(shared.LaunchLine);
     rbtnLaunch->SetCurrentDir(shared.GameDir);
     rbtnLaunch->SetClose(true);
+    rbtnLaunch->SetLogPath(platform::LogPath(shared.AppDir, kLaunchLogName));
+    rbtnLaunch->SetLoggedVariables(plan.environment);
     f.SaveCfg();
     f.SaveBat();
 }
@@ -48,6 +52,7 @@ void TdlgStart::rbtnQSpyClick() {
     f.SaveBat();
     rbtnQSpy->SetCommandLine(path);
     rbtnQSpy->SetCurrentDir(folder.empty() ? shared.AppDir : folder);
+    rbtnQSpy->SetLogPath(platform::LogPath(shared.AppDir, kQuakeSpyLogName));
 }
 
 void TdlgStart::sbtnCloseClick() {
