@@ -10,6 +10,7 @@
 #include "windows/Start.h"
 #include "windows/main.h"
 
+#include <QCoreApplication>
 #include <functional>
 
 namespace {
@@ -32,11 +33,16 @@ void ChangeEveryOption(TformMain& f, bool variant) {
     }
 }
 
-// The launch button closes the program after a start; here the windows stay for the next launch.
+// The launch button closes the program after a start; here the windows stay for the next launch. The
+// figure ends with the game's exec; the button then waits for the game to settle, which it does at once
+// by ending well, and ignores clicks until it has.
 double LaunchSeconds(Site& site) {
     TRunButton& launch = *site.Start().rbtnLaunch;
     launch.OnCloseProgram = {};
-    return Seconds([&] { launch.Click(); });
+    const double seconds = Seconds([&] { launch.Click(); });
+    while (launch.Settling())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    return seconds;
 }
 
 void AddLaunchRows(Results& results, const std::string& catalogue,
