@@ -10,7 +10,8 @@
 
 namespace {
 
-constexpr std::size_t kLineLength = 100;
+// Short enough for a message box on a small screen.
+constexpr std::size_t kLineLength = 72;
 // Enough for the last lines, however much the program wrote before them.
 constexpr std::size_t kTailBytes = 16 * 1024;
 constexpr const char* kIndent = "    ";

@@ -17,6 +17,8 @@ namespace {
 
 void ShowBox(QMessageBox::Icon icon, const std::string& caption, const std::string& text) {
     QMessageBox box(icon, ToQt(caption), MessageText(text), QMessageBox::Ok);
+    // A message may quote a game's output, which is shown as it is, never as markup.
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 

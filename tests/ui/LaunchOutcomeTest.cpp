@@ -105,7 +105,7 @@ TEST_F(LaunchOutcome, TheMessageShowsTheLastLinesOfALongOutput) {
     std::vector<std::string> last(shown.begin() + 2, shown.end() - 1);
     ASSERT_EQ(last.size(), 15u);
     EXPECT_EQ(last.front(), "    line 26");
-    EXPECT_EQ(last.back(), "    line 40" + std::string(93, 'x') + "...");
+    EXPECT_EQ(last.back(), "    line 40" + std::string(65, 'x') + "...");
     const std::vector<std::string> lines = LogLines(Log());
     EXPECT_EQ(lines.back(), "line 40" + std::string(150, 'x'));
     EXPECT_THAT(lines, Contains("line 1"));
