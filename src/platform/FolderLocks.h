@@ -17,7 +17,9 @@ public:
     // program follows, so that two programs locking the same folders never wait for each other. A folder
     // that cannot be opened or locked is passed over, and so is one still held when a writer would long be
     // done: what is written there then meets its own errors, or another writer, as without the lock.
-    explicit FolderLocks(const std::vector<std::string>& folders);
+    // The program's own folder is not locked here: the program holds it for its whole run, and a second
+    // lock on it would only wait for that one.
+    FolderLocks(const std::vector<std::string>& folders, const std::string& programFolder);
     ~FolderLocks();
     FolderLocks(const FolderLocks&) = delete;
     FolderLocks& operator=(const FolderLocks&) = delete;

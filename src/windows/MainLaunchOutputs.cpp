@@ -95,7 +95,7 @@ void TformMain::SaveBat() {
 }
 
 void TformMain::SaveCfgAndBat() {
-    const platform::FolderLocks locks(GameDirectories());
+    const platform::FolderLocks locks(GameDirectories(), shared.AppDir);
     SaveCfg();
     SaveBat();
 }

@@ -28,7 +28,8 @@ TEST(FolderLocks, EachFolderIsLockedOnceUntilTheLocksGo) {
     std::filesystem::create_directories(hexen);
     {
         // The same folder under other spellings would otherwise wait for its own lock.
-        const platform::FolderLocks locks({quake + "/", hexen, "", dir.File("missing"), quake + "/../quake"});
+        const platform::FolderLocks locks({quake + "/", hexen, "", dir.File("missing"), quake + "/../quake"},
+                                          dir.Dir());
         EXPECT_FALSE(Free(quake));
         EXPECT_FALSE(Free(hexen));
     }
@@ -43,10 +44,21 @@ TEST(FolderLocks, AFolderHeldElsewhereForGoodIsPassedOver) {
     std::filesystem::create_directories(held);
     std::filesystem::create_directories(free);
     LockHolder other(held);
-    const platform::FolderLocks locks({held, free});
+    const platform::FolderLocks locks({held, free}, dir.Dir());
     EXPECT_FALSE(Free(free));
     other.Kill();
     EXPECT_TRUE(Free(held)) << "the lock given up on is not taken later";
+}
+
+// The program holds its own folder for as long as it runs; a lock on a second descriptor of it would only
+// wait for that one.
+TEST(FolderLocks, TheProgramFolderIsLeftToTheProgramsOwnLock) {
+    TempDir dir;
+    const std::string game = dir.File("game");
+    std::filesystem::create_directories(game);
+    const platform::FolderLocks locks({dir.Dir(), game, dir.File(".")}, dir.Dir());
+    EXPECT_FALSE(Free(game));
+    EXPECT_TRUE(Free(dir.Dir()));
 }
 
 } // namespace

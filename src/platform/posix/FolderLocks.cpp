@@ -39,16 +39,19 @@ bool Lock(int fd) {
 
 } // namespace
 
-FolderLocks::FolderLocks(const std::vector<std::string>& folders) {
+FolderLocks::FolderLocks(const std::vector<std::string>& folders, const std::string& programFolder) {
+    const auto identity = [](const OpenFolder& f) { return std::tie(f.device, f.inode); };
+    struct stat own {};
+    const bool ownKnown = stat(programFolder.c_str(), &own) == 0;
     std::vector<OpenFolder> open;
     for (const std::string& folder : folders) {
         Descriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
         struct stat status {};
-        if (fd.IsOpen() && fstat(fd.Get(), &status) == 0)
+        if (fd.IsOpen() && fstat(fd.Get(), &status) == 0 &&
+            !(ownKnown && status.st_dev == own.st_dev && status.st_ino == own.st_ino))
             open.push_back({status.st_dev, status.st_ino, fd.Release()});
     }
     // The order of the folders' identities is the same for every program, whatever its catalogue's order.
-    const auto identity = [](const OpenFolder& f) { return std::tie(f.device, f.inode); };
     std::sort(open.begin(), open.end(),
               [&](const OpenFolder& a, const OpenFolder& b) { return identity(a) < identity(b); });
     for (std::size_t i = 0; i < open.size(); ++i) {

@@ -3,7 +3,7 @@
 
 namespace platform {
 
-FolderLocks::FolderLocks(const std::vector<std::string>&) {}
+FolderLocks::FolderLocks(const std::vector<std::string>&, const std::string&) {}
 
 FolderLocks::~FolderLocks() = default;
 
