@@ -164,7 +164,7 @@ TEST_F(LaunchDetails, OpeningThemAndCopyingTheLineChangeNothing) {
     TformLaunchDetails& details = OpenDetails(*this);
     EXPECT_EQ(details.Caption(), "Launch details");
     user::Click(*details.btnCopy);
-    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), details.Description().plan.commandLine);
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), details.Description().commandLine);
     EXPECT_EQ(Now(), before) << "nothing written, no control, no shared value, no variable changed";
     user::Click(*details.btnClose);
     EXPECT_FALSE(details.Visible());
@@ -209,7 +209,7 @@ TEST_F(LaunchDetails, ThePassThroughConfigurationShowsThePlainCommandLine) {
     EXPECT_THAT(DescriptionText(details), Contains("Glide variables: none: the plain command line"));
     EXPECT_THAT(details.plan.environment, IsEmpty());
     EXPECT_EQ(details.plan.commandLine, quake + "game -quake");
-    EXPECT_THAT(DescriptionText(details), Contains("Command line: " + quake + "game -quake"));
+    EXPECT_THAT(DescriptionText(details), Contains("Command line: '" + quake + "game' '-quake'"));
 
     user::Click(*s->rbtnLaunch);
     const FakeGameRecord launched = Started();
