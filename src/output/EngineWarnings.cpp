@@ -71,8 +71,8 @@ std::optional<OwnBaseDirectory> WrapperOnPath(const platform::ProgramStart& star
 
 void WarnOfWrapper(const OwnBaseDirectory& wrapper, const platform::ProgramStart& start, int position,
                    std::vector<std::string>& warnings) {
-    const std::string unread = ", so the data in " + start.directory + " and its " + ScriptName(position) +
-                               " are never read";
+    const std::string unread =
+        ", so the data in " + start.directory + " and its " + ScriptName(position) + " are never read";
     if (wrapper.realProgram.empty())
         warnings.push_back(start.program + " is a script that passes a -basedir of its own" + unread + ".");
     else

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Plays the game in the launch tests: records the file it runs from, its own name and arguments, working
-// directory, Glide environment and open descriptors to the file named by TARVO_FAKE_GAME_RECORD, then ends, or with --linger waits first.
+// directory, Glide environment and open descriptors to the file named by TARVO_FAKE_GAME_RECORD, then ends,
+// or with --linger waits first.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>

@@ -42,7 +42,7 @@ std::optional<std::string> FindOnPath(const std::string& name, const std::string
         return std::nullopt;
     const std::string here = currentFolder.ends_with('/') ? currentFolder : currentFolder + "/";
     const std::string_view entries = path;
-    for (std::size_t begin = 0;; ) {
+    for (std::size_t begin = 0;;) {
         const std::size_t colon = entries.find(':', begin);
         std::string folder(entries.substr(begin, colon == std::string_view::npos ? colon : colon - begin));
         if (folder.empty() || folder == ".")
