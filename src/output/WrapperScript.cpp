@@ -44,9 +44,7 @@ std::optional<OwnBaseDirectory> ScriptsOwnBaseDirectory(const std::string& text)
     std::getline(in, line);
     while (std::getline(in, line)) {
         const std::vector<std::string> words = WordsOf(line);
-        const auto basedir = std::find_if(words.begin(), words.end(), [](const std::string& word) {
-            return word == "-basedir" || word.starts_with("-basedir=");
-        });
+        const auto basedir = std::find(words.begin(), words.end(), "-basedir");
         if (basedir != words.end())
             return OwnBaseDirectory{ProgramOf(words, basedir)};
     }

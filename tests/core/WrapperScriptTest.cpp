@@ -13,7 +13,7 @@ TEST(WrapperScript, AScriptThatPassesItsOwnBaseDirectoryNamesTheRealProgram) {
         {"#!/bin/sh\nexec /usr/lib/ezquake/ezquake-linux-x86_64 -basedir \"$HOME/.ezquake\" \"$@\"\n",
          "/usr/lib/ezquake/ezquake-linux-x86_64"},
         {"#!/bin/sh\n# starts the client\nLD_LIBRARY_PATH=/opt/q exec env Q=1 '/opt/q/q' +set a 1 "
-         "-basedir=/srv \"$@\"\n",
+         "-basedir /srv \"$@\"\n",
          "/opt/q/q"},
         {"#!/bin/sh\nREAL=/usr/lib/q\nexec \"$REAL\" -basedir ~/.q \"$@\"\n", ""},
         {"#!/bin/sh\n# exec /usr/lib/q -basedir ~/.q\nexec /usr/lib/q \"$@\"\n", std::nullopt},
