@@ -2,6 +2,7 @@
 #include "output/LaunchDescription.h"
 
 #include "output/BatchFile.h"
+#include "output/EngineWarnings.h"
 #include "output/GamePositions.h"
 #include "output/LaunchFiles.h"
 #include "output/OldSettingsBlock.h"
@@ -9,12 +10,16 @@
 #include "output/StartProblems.h"
 #include "output/StartText.h"
 #include "platform/FileTests.h"
+#include "platform/LaunchLog.h"
+#include "platform/Paths.h"
 #include "platform/ReplacementFile.h"
 #include "platform/Shell.h"
 #include "store/Catalogue.h"
 #include "store/Excerpt.h"
 #include "store/IoError.h"
 #include "store/ReplaceFile.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -87,11 +92,32 @@ void SurveyWalk(const std::vector<GameFolder>& games, void (*survey)(const GameF
     }
 }
 
+// Games whose files bear the same names in one folder overwrite each other's: the last one written stays.
+void SurveySharedFolders(const std::vector<GameFolder>& games, std::vector<std::string>& problems) {
+    for (std::size_t later = 0; later < games.size(); ++later) {
+        const GameFolder& game = games[later];
+        const auto earlier = std::find_if(games.begin(), games.begin() + later, [&](const GameFolder& other) {
+            return BatchName(other.position) == BatchName(game.position) &&
+                   platform::SameDirectory(other.directory, game.directory);
+        });
+        if (earlier != games.begin() + later)
+            problems.push_back("Games \"" + store::Excerpt(earlier->name) + "\" and \"" +
+                               store::Excerpt(game.name) + "\" have the same folder " + game.directory +
+                               ": their files there have the same names, and those of \"" +
+                               store::Excerpt(game.name) + "\", written last, are the ones kept.");
+    }
+}
+
 void SurveyQuakeSpy(const std::string& quakeSpy, std::vector<std::string>& problems) {
     if (quakeSpy.empty())
         problems.push_back("No QuakeSpy program is named.");
     else if (!platform::FileExists(quakeSpy))
         problems.push_back("The QuakeSpy program " + quakeSpy + " is not found.");
+}
+
+// Off Windows the line is quoted for a shell; on Windows it is the line the system itself splits.
+std::string CommandLineText(const LaunchDescription& description) {
+    return platform::HasPosixShell() ? ShellCommandLine(description.start) : description.plan.commandLine;
 }
 
 } // namespace
@@ -116,17 +142,25 @@ LaunchDescription DescribeLaunch(const LaunchSetting& setting) {
         survey.problems.push_back("No configuration is chosen: LAUNCH! refuses to start.");
     else
         survey.Write(setting.dataFile);
-    if (description.plan.gameLine.empty())
+    if (description.plan.gameLine.empty()) {
         survey.problems.push_back(
             "The game has neither a working directory nor a command: LAUNCH! refuses to start.");
-    else
+    } else {
         for (std::string& problem : StartProblems(description.start))
             survey.problems.push_back(std::move(problem));
+        const auto warnings = EngineWarnings(description.start, setting.choices.game);
+        survey.problems.insert(survey.problems.end(), warnings.begin(), warnings.end());
+    }
     if (setting.configurationChosen && !description.plan.gameLine.empty()) {
         SurveyWalk(setting.games, SurveyScript, survey);
         SurveyWalk(setting.games, SurveyBatch, survey);
+        SurveySharedFolders(setting.games, survey.problems);
     }
     SurveyQuakeSpy(setting.quakeSpy, survey.problems);
+    description.commandLine = CommandLineText(description);
+    const std::string programFolder = platform::DirectoryPart(setting.dataFile);
+    description.gameLog = platform::LaunchLogPath(platform::kLaunchLogName, programFolder);
+    description.quakeSpyLog = platform::LaunchLogPath(platform::kQuakeSpyLogName, programFolder);
     description.files = std::move(survey.files);
     description.problems = std::move(survey.problems);
     return description;
@@ -134,10 +168,15 @@ LaunchDescription DescribeLaunch(const LaunchSetting& setting) {
 
 std::vector<std::string> DescriptionText(const LaunchDescription& description) {
     std::vector<std::string> lines = StartLines(description.start);
-    lines.push_back("Command line: " + description.plan.commandLine);
+    lines.push_back("Command line: " + description.commandLine);
     const std::vector<std::string> glide = GlideLines(description.passThrough, description.plan.environment);
     lines.insert(lines.end(), glide.begin(), glide.end());
-    AddList(lines, "Files a launch writes:", description.files);
+    std::vector<std::string> files = description.files;
+    if (description.gameLog)
+        files.push_back(*description.gameLog + " (the game's output)");
+    if (description.quakeSpyLog)
+        files.push_back(*description.quakeSpyLog + " (QuakeSpy's output, when QuakeSpy starts)");
+    AddList(lines, "Files a launch writes:", files);
     AddList(lines, "Problems:", description.problems);
     return lines;
 }

@@ -8,11 +8,8 @@
 #include <string>
 #include <vector>
 
-// The logs that keep the output of the started programs, and what the player is told of a program that
-// ended right after its start.
-
-inline constexpr const char* kLaunchLogName = "launch.log";
-inline constexpr const char* kQuakeSpyLogName = "quakespy.log";
+// What the logs of the started programs hold, and what the player is told of a program that ended right
+// after its start.
 
 // The first lines of a start's log: what was started, where, and with which Glide variables.
 std::vector<std::string> LogHeader(const platform::ProgramStart& start,

@@ -10,10 +10,6 @@
 
 namespace platform {
 
-// Where the output of a started program is kept: in this user's state folder ($XDG_STATE_HOME/tarvo, by
-// default ~/.local/state/tarvo); on Windows in the program directory, beside the data file.
-std::string LogPath(const std::string& programDirectory, const std::string& name);
-
 // The log of one start: a new file put in the last one's place, which the started program gets as its
 // standard output and error and keeps writing after this program has ended. A log that is not open
 // leaves the program this program's own output.

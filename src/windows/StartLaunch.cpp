@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The start window's launch, QuakeSpy and close buttons.
-#include "output/LaunchLog.h"
 #include "output/LaunchPlan.h"
 #include "platform/FileTests.h"
-#include "platform/LogFile.h"
+#include "platform/LaunchLog.h"
 #include "platform/Paths.h"
 #include "toolkit/Application.h"
 #include "windows/Start.h"
@@ -12,6 +11,11 @@
 namespace {
 void Refuse(const std::string& message) {
     tk::Application::Instance().ShowErrorMessage(message);
+}
+
+// Without a folder for it there is no log: the program then writes where this program writes.
+std::string LogPathOf(const char* name, const std::string& programFolder) {
+    return platform::LaunchLogPath(name, programFolder).value_or("");
 }
 } // namespace
 
@@ -34,10 +38,9 @@ void TdlgStart::rbtnLaunchClick() {
     rbtnLaunch->SetCommandLine(shared.LaunchLine);
     rbtnLaunch->SetCurrentDir(shared.GameDir);
     rbtnLaunch->SetClose(true);
-    rbtnLaunch->SetLogPath(platform::LogPath(shared.AppDir, kLaunchLogName));
+    rbtnLaunch->SetLogPath(LogPathOf(platform::kLaunchLogName, shared.AppDir));
     rbtnLaunch->SetLoggedVariables(plan.environment);
-    f.SaveCfg();
-    f.SaveBat();
+    f.SaveCfgAndBat();
 }
 
 // QuakeSpy starts in its own folder; a bare program name starts in the program directory.
@@ -48,19 +51,17 @@ void TdlgStart::rbtnQSpyClick() {
     if (!platform::FileExists(path))
         return Refuse("QuakeSpy not found! \rClick on tools and check your QuakeSpy commandline.");
     f.SaveDat();
-    f.SaveCfg();
-    f.SaveBat();
+    f.SaveCfgAndBat();
     rbtnQSpy->SetCommandLine(path);
     rbtnQSpy->SetCurrentDir(folder.empty() ? shared.AppDir : folder);
-    rbtnQSpy->SetLogPath(platform::LogPath(shared.AppDir, kQuakeSpyLogName));
+    rbtnQSpy->SetLogPath(LogPathOf(platform::kQuakeSpyLogName, shared.AppDir));
 }
 
 void TdlgStart::sbtnCloseClick() {
     TformMain& f = *formMain;
     if (cmbLaunchConfig->ItemIndex() >= 0 && !shared.GameCmd.empty() && !shared.GameDir.empty()) {
         f.SaveDat();
-        f.SaveCfg();
-        f.SaveBat();
+        f.SaveCfgAndBat();
     }
     CloseProgram();
 }

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Plays the game in the launch tests: records its arguments, working directory, Glide environment and
-// open descriptors to the file named by TARVO_FAKE_GAME_RECORD, then ends. Its options, in the order
-// given: --print TEXT writes a line to standard output, --linger waits three seconds, --exit N ends with
-// status N, --signal N ends by signal N.
+// Plays the game in the launch tests: records the file it runs from, its own name and arguments, working
+// directory, Glide environment and open descriptors to the file named by TARVO_FAKE_GAME_RECORD, then ends.
+// Its options, in the order given: --print TEXT writes a line to standard output, --linger waits three
+// seconds, --exit N ends with status N, --signal N ends by signal N.
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -25,6 +25,9 @@ int main(int argc, char** argv) {
         char cwd[4096];
         out << "pid=" << getpid() << '\n';
         out << "cwd=" << (getcwd(cwd, sizeof cwd) != nullptr ? cwd : "?") << '\n';
+        char file[4096] = {};
+        out << "file=" << (readlink("/proc/self/exe", file, sizeof file - 1) > 0 ? file : "?") << '\n';
+        out << "name=" << argv[0] << '\n';
         for (int i = 1; i < argc; ++i)
             out << "arg=" << argv[i] << '\n';
         for (char** variable = environ; *variable != nullptr; ++variable)

@@ -81,11 +81,10 @@ TEST_F(WindowsStartProgramTest, AnEmptyWorkingDirectoryIsThisProgramsOwn) {
     EXPECT_TRUE(std::filesystem::equivalent(started.cwd, dir.Path())) << started.cwd;
 }
 
-// The log beside the data file is the game's standard output and error; how the game ended is known once
+// The log is the game's standard output and error; how the game ended is known once
 // it has.
 TEST_F(WindowsStartProgramTest, WithALogTheGamesOutputGoesThereAndItsEndIsKnown) {
-    const std::string path = platform::LogPath(dir.Dir(), "launch.log");
-    EXPECT_EQ(path, dir.Dir() + "launch.log");
+    const std::string path = dir.Dir() + "launch.log";
     std::optional<platform::ProgramStarted> started;
     {
         platform::LogFile log;

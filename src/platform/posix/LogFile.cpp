@@ -2,12 +2,9 @@
 #include "platform/LogFile.h"
 
 #include "platform/LogFileSystem.h"
-#include "platform/Paths.h"
 #include "platform/posix/FileErrors.h"
 
-#include <cstdlib>
 #include <fcntl.h>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,29 +14,7 @@ namespace {
 constexpr mode_t kPrivateFolder = 0700;
 constexpr mode_t kLogMode = 0644;
 
-std::string HomeFolder() {
-    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0')
-        return home;
-    const passwd* user = getpwuid(getuid());
-    return user != nullptr && user->pw_dir != nullptr ? user->pw_dir : "";
-}
-
-// A state folder that is no full path is ignored, as the desktop's rules for it say.
-std::string StateFolder() {
-    if (const char* state = std::getenv("XDG_STATE_HOME"); state != nullptr && state[0] == '/')
-        return state;
-    const std::string home = HomeFolder();
-    return home.empty() ? "" : WithTrailingSeparator(home) + ".local/state";
-}
-
 } // namespace
-
-std::string LogPath(const std::string& programDirectory, const std::string& name) {
-    const std::string state = StateFolder();
-    return (state.empty() ? WithTrailingSeparator(programDirectory)
-                          : WithTrailingSeparator(state) + "tarvo/") +
-           name;
-}
 
 namespace logfile {
 

@@ -2,17 +2,12 @@
 #include "platform/LogFile.h"
 
 #include "platform/LogFileSystem.h"
-#include "platform/Paths.h"
 #include "platform/win32/FileErrors.h"
 
 #include <filesystem>
 #include <windows.h>
 
 namespace platform {
-
-std::string LogPath(const std::string& programDirectory, const std::string& name) {
-    return WithTrailingSeparator(programDirectory) + name;
-}
 
 namespace logfile {
 
