@@ -1,21 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/LockHolder.h"
 
+#include "platform/InstanceLock.h"
+
 #include <csignal>
-#include <fcntl.h>
+#include <memory>
 #include <stdexcept>
-#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-LockHolder::LockHolder(const std::string& path) {
+LockHolder::LockHolder(const std::string& folder) {
     int ready[2];
     if (pipe(ready) != 0)
         throw std::runtime_error("pipe failed");
     child_ = fork();
     if (child_ == 0) {
-        const int fd = open(path.c_str(), O_RDWR | O_CREAT, 0644);
-        const char taken = fd >= 0 && flock(fd, LOCK_EX) == 0 ? 'y' : 'n';
+        std::unique_ptr<platform::InstanceLock> lock;
+        const char taken =
+            platform::InstanceLock::Take(folder, lock) == platform::InstanceLock::Result::Taken ? 'y' : 'n';
         [[maybe_unused]] const auto written = write(ready[1], &taken, 1);
         for (;;)
             pause();
@@ -25,7 +27,7 @@ LockHolder::LockHolder(const std::string& path) {
     const auto got = read(ready[0], &taken, 1);
     close(ready[0]);
     if (got != 1 || taken != 'y')
-        throw std::runtime_error("the lock holder could not take " + path);
+        throw std::runtime_error("the lock holder could not lock " + folder);
 }
 
 LockHolder::~LockHolder() {

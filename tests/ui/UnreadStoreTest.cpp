@@ -78,22 +78,22 @@ TEST(UnreadStore, AHugeBadLineGivesAShortMessage) {
     EXPECT_THAT(text, HasSubstr("line 1 is not a whole number: \"\\t" + std::string(59, '7') + "...\""));
 }
 
+// The running one here holds the lock but answers no request to come forward, as one busy starting would.
 TEST(UnreadStore, ASecondTarvoInTheSameFolderSaysSoAndTouchesNothing) {
     Program program;
     const auto previous = std::filesystem::current_path();
     std::filesystem::current_path(program.dir.Path());
     std::unique_ptr<platform::InstanceLock> lock;
     {
-        LockHolder running(program.dir.File("Tarvo.lock"));
-        EXPECT_FALSE(LockProgramDirectory(lock));
+        LockHolder running(program.dir.Path().string());
+        EXPECT_EQ(LockProgramDirectory(lock), 1);
         ASSERT_EQ(program.dialogs.shown.size(), 1u);
-        EXPECT_EQ(program.dialogs.shown[0].kind, "message");
+        EXPECT_EQ(program.dialogs.shown[0].kind, "information");
         EXPECT_THAT(program.dialogs.shown[0].text,
                     HasSubstr("Tarvo is already running in " + program.dir.Dir()));
-        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(program.dir.Path()), {}), 1)
-            << "only the running program's lock file is there";
+        EXPECT_TRUE(std::filesystem::is_empty(program.dir.Path())) << "nothing is made in the folder";
     }
-    EXPECT_TRUE(LockProgramDirectory(lock)) << "the lock went with the program that held it";
+    EXPECT_EQ(LockProgramDirectory(lock), std::nullopt) << "the lock went with the program that held it";
     EXPECT_EQ(program.dialogs.shown.size(), 1u);
     std::filesystem::current_path(previous);
 }

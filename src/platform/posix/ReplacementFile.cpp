@@ -3,6 +3,7 @@
 
 #include "platform/posix/FileErrors.h"
 
+#include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -101,16 +102,13 @@ ReplacementFile::~ReplacementFile() {
         unlink(temporary_.c_str());
 }
 
-std::optional<FileError> ReplacementFile::Open(const std::string& path, bool program) {
-    std::optional<struct stat> old;
-    if (auto refusal = Inspect(path, target_, old))
-        return refusal;
+std::optional<FileError> ReplacementFile::CreateTemporary(std::uint32_t creation) {
     for (int attempt = 0; handle_ < 0; ++attempt) {
         if (attempt == kMostNameTries)
             return SystemError("Writing", EEXIST);
         const std::string name = TemporaryNameFor(target_);
         const int file =
-            open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, program ? 0755 : 0666);
+            open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode_t(creation));
         if (file < 0 && errno != EEXIST)
             return SystemError("Writing");
         if (file >= 0) {
@@ -118,6 +116,15 @@ std::optional<FileError> ReplacementFile::Open(const std::string& path, bool pro
             temporary_ = name;
         }
     }
+    return std::nullopt;
+}
+
+std::optional<FileError> ReplacementFile::Open(const std::string& path, bool program) {
+    std::optional<struct stat> old;
+    if (auto refusal = Inspect(path, target_, old))
+        return refusal;
+    if (auto error = CreateTemporary(program ? 0755 : 0666))
+        return error;
     if (!old)
         return std::nullopt;
     // Only a privileged process may give a file away; any other keeps the new file as its own (EPERM). The
@@ -143,7 +150,7 @@ std::optional<FileError> ReplacementFile::Write(const char* data, std::size_t si
     return std::nullopt;
 }
 
-std::optional<FileError> ReplacementFile::Commit(bool flush) {
+std::optional<FileError> ReplacementFile::Close(bool flush) {
     const int file = int(handle_);
     if (flush && fsync(file) != 0)
         return SystemError("Writing");
@@ -151,10 +158,37 @@ std::optional<FileError> ReplacementFile::Commit(bool flush) {
     // Linux closes the file even when close reports EINTR.
     if (close(file) != 0 && errno != EINTR)
         return SystemError("Writing");
+    return std::nullopt;
+}
+
+std::optional<FileError> ReplacementFile::Commit(bool flush) {
+    if (auto error = Close(flush))
+        return error;
     if (rename(temporary_.c_str(), target_.c_str()) != 0)
         return SystemError("Replacing");
     temporary_.clear();
     return flush ? FlushFolder(FolderOf(target_)) : std::nullopt;
+}
+
+std::optional<FileError> ReplacementFile::OpenBeside(const std::string& path) {
+    target_ = path;
+    return CreateTemporary(0666);
+}
+
+// A rename that refuses to replace is one step; where the file system has none, a second name for the new
+// file does the same, as link never replaces either.
+std::optional<FileError> ReplacementFile::Place(bool& placed) {
+    placed = false;
+    if (auto error = Close(true))
+        return error;
+    if (renameat2(AT_FDCWD, temporary_.c_str(), AT_FDCWD, target_.c_str(), RENAME_NOREPLACE) == 0)
+        temporary_.clear();
+    else if (errno != EINVAL && errno != ENOSYS)
+        return errno == EEXIST ? std::nullopt : std::optional(SystemError("Writing"));
+    else if (link(temporary_.c_str(), target_.c_str()) != 0)
+        return errno == EEXIST ? std::nullopt : std::optional(SystemError("Writing"));
+    placed = true;
+    return FlushFolder(FolderOf(target_));
 }
 
 } // namespace platform
