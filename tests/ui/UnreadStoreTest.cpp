@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/ReplacementFile.h"
 #include "store/IoError.h"
 #include "store/TextFile.h"
 #include "support/LockHolder.h"
@@ -7,6 +8,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <span>
 
 using ::testing::HasSubstr;
 
@@ -95,6 +97,32 @@ TEST(UnreadStore, ASecondTarvoInTheSameFolderSaysSoAndTouchesNothing) {
     }
     EXPECT_EQ(LockProgramDirectory(lock), std::nullopt) << "the lock went with the program that held it";
     EXPECT_EQ(program.dialogs.shown.size(), 1u);
+    std::filesystem::current_path(previous);
+}
+
+// A save killed half-way leaves its new file beside the store; the next Tarvo to hold the folder removes
+// it, and nothing else of the folder.
+TEST(UnreadStore, NewFilesAKilledSaveLeftGoWhenTheFolderIsLocked) {
+    Program program;
+    const auto previous = std::filesystem::current_path();
+    std::filesystem::current_path(program.dir.Path());
+    const std::string left[] = {platform::TemporaryNameFor("Tarvo.ini"),
+                                platform::TemporaryNameFor("Tarvo.dat")};
+    const std::string kept[] = {"Tarvo.ini", "Tarvo.ini.tmp", platform::TemporaryNameFor("autoexec.cfg")};
+    for (const auto& names : {std::span<const std::string>(left), std::span<const std::string>(kept)})
+        for (const std::string& name : names)
+            WriteBytes(program.dir.File(name), "cut sh");
+    std::unique_ptr<platform::InstanceLock> lock;
+    {
+        LockHolder running(program.dir.Path().string());
+        EXPECT_EQ(LockProgramDirectory(lock), 1);
+        EXPECT_TRUE(std::filesystem::exists(program.dir.File(left[0]))) << "removed under a running Tarvo";
+    }
+    EXPECT_EQ(LockProgramDirectory(lock), std::nullopt);
+    for (const std::string& name : left)
+        EXPECT_FALSE(std::filesystem::exists(program.dir.File(name))) << name;
+    for (const std::string& name : kept)
+        EXPECT_EQ(ReadBytes(program.dir.File(name)), "cut sh") << name;
     std::filesystem::current_path(previous);
 }
 
