@@ -9,6 +9,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <span>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using ::testing::HasSubstr;
 
@@ -98,6 +100,34 @@ TEST(UnreadStore, ASecondTarvoInTheSameFolderSaysSoAndTouchesNothing) {
     EXPECT_EQ(LockProgramDirectory(lock), std::nullopt) << "the lock went with the program that held it";
     EXPECT_EQ(program.dialogs.shown.size(), 1u);
     std::filesystem::current_path(previous);
+}
+
+// A folder that may be entered but not read gives no descriptor to lock. The test drops to nobody in a child
+// process, since root reads any folder.
+TEST(UnreadStore, AProgramFolderThatCannotBeLockedIsSaidSoAndTouchesNothing) {
+    Program program;
+    std::filesystem::permissions(program.dir.Path(), std::filesystem::perms(0311));
+    const pid_t child = fork();
+    if (child == 0) {
+        constexpr uid_t kNobody = 65534;
+        if (getuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0))
+            _exit(3);
+        if (chdir(program.dir.Path().c_str()) != 0)
+            _exit(4);
+        std::unique_ptr<platform::InstanceLock> lock;
+        const bool ended = LockProgramDirectory(lock) == 1 && lock == nullptr;
+        const bool said = program.dialogs.shown.size() == 1 && program.dialogs.shown[0].kind == "error" &&
+                          program.dialogs.shown[0].text ==
+                              "Tarvo cannot lock its program directory " + program.dir.Dir() +
+                                  ", so it does not start: a second Tarvo there could overwrite its files.";
+        _exit(ended && said ? 0 : 1);
+    }
+    int status = -1;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    std::filesystem::permissions(program.dir.Path(), std::filesystem::perms(0755));
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: not refused as it should be; 3, 4: the test could not set it up";
+    EXPECT_TRUE(std::filesystem::is_empty(program.dir.Path()));
 }
 
 // A save killed half-way leaves its new file beside the store; the next Tarvo to hold the folder removes
