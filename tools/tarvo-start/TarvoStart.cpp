@@ -27,13 +27,16 @@ std::filesystem::path OwnFolder() {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path();
 }
 
-// The games of a Linux machine are its source ports, which keep their own heap size.
-std::string LinuxSeed(const std::filesystem::path& shipped, const std::string& bytes) {
+// The games of a Linux machine are its source ports, which keep their own heap size. The seeded games have
+// no folder yet and start in the program directory, so their programs are looked for as a shell there would.
+std::string LinuxSeed(const std::filesystem::path& home, const std::filesystem::path& shipped,
+                      const std::string& bytes) {
     if (shipped.filename() == "Tarvo.dat")
         return DataForLinux(bytes, shipped.string());
     if (shipped.filename() == "Tarvo.ini")
-        return CatalogueForLinux(bytes,
-                                 [](const std::string& port) { return platform::PlaceOnPath(port).found; });
+        return CatalogueForLinux(bytes, [&home](const std::string& port) {
+            return platform::PlaceOnPath(port, home.string()).found;
+        });
     return bytes;
 }
 
@@ -44,7 +47,10 @@ void SeedMissingFiles(const std::filesystem::path& defaults, const std::filesyst
     if (platform::InstanceLock::Take(home.string(), lock) != platform::InstanceLock::Result::Taken)
         return;
     for (const char* name : kShippedFiles)
-        SeedFile(defaults, home, name, LinuxSeed);
+        SeedFile(defaults, home, name,
+                 [&home](const std::filesystem::path& shipped, const std::string& bytes) {
+                     return LinuxSeed(home, shipped, bytes);
+                 });
 }
 
 // The launcher is given its own path and nothing else: it takes no options.
