@@ -69,10 +69,13 @@ void ReplaceFile(const std::string& path, const std::string& bytes, const Stream
 
 bool ReplaceFileIfChanged(const std::string& path, const std::string& bytes, const StreamWriter& writer,
                           Flush flush, NewFile newFile) {
-    // A file that cannot be read counts as different: the replacement then meets what it always met.
-    const platform::FilePart old = platform::ReadRegularFilePart(path, 0, bytes.size());
-    if (old.fileSize == bytes.size() && old.bytes == bytes && !platform::ReplacementRefusal(path))
-        return false;
+    // Only what may be replaced is read: a link that a replacement would not follow is not read through
+    // either. A file that cannot be read counts as different: the replacement then meets what it always met.
+    if (!platform::ReplacementRefusal(path)) {
+        const platform::FilePart old = platform::ReadRegularFilePart(path, 0, bytes.size());
+        if (old.fileSize == bytes.size() && old.bytes == bytes)
+            return false;
+    }
     ReplaceFile(path, bytes, writer, flush, newFile);
     return true;
 }

@@ -76,6 +76,9 @@ public:
     void RemOldCfg();
     void SaveCfg();
     void SaveBat();
+    // SaveCfg and SaveBat with every game's folder locked meanwhile: a program of another program folder
+    // that writes into the same folders does so before or after, so each game's files come from one launch.
+    void SaveCfgAndBat();
 
     void chbGammaClick();
     void chbWaterClick();
@@ -204,6 +207,7 @@ private:
     GameSettings GameSettingsOfControls() const;
     QuakeWorldSettings QuakeWorldSettingsOfControls() const;
     void WalkGames(const std::function<void(int position)>& write);
+    std::vector<std::string> GameDirectories();
     void SaveGameCfg(int position, const GameSettings& game, const QuakeWorldSettings& quakeWorld);
     void SaveGameBat(int position, const std::vector<std::string>& glideLines, const SystemOptions& options);
     void WriteShellScript(int position, const SystemOptions& options);
