@@ -48,6 +48,12 @@ public:
 
     Handler OnExit;
 
+protected:
+    friend class Form;
+    // The focus came here, or left without the exit handler (see Form::AbandonFocus).
+    virtual void FocusEntered() {}
+    virtual void FocusAbandoned() {}
+
 private:
     Form& owner_;
     std::string name_;

@@ -20,6 +20,7 @@ std::string Edit::Text() const {
 }
 
 void Edit::SetText(const std::string& text) {
+    untypedText_ = text;
     if (text == Text() && !changeOnEverySet_)
         return;
     {
@@ -29,6 +30,15 @@ void Edit::SetText(const std::string& text) {
     }
     if (OnChange)
         OnChange();
+}
+
+void Edit::FocusEntered() {
+    untypedText_ = Text();
+}
+
+void Edit::FocusAbandoned() {
+    if (Text() != untypedText_)
+        SetText(untypedText_);
 }
 
 } // namespace tk

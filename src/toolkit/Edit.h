@@ -24,9 +24,15 @@ public:
 
     Handler OnChange;
 
+protected:
+    // What the user typed since the field took the focus, or since the program last set its text, goes.
+    void FocusEntered() override;
+    void FocusAbandoned() override;
+
 private:
     QLineEdit* edit_;
     ShownText text_;
+    std::string untypedText_; // the text when the focus came or the program set it
     bool changeOnEverySet_ = false;
 };
 

@@ -10,6 +10,7 @@
 #include "windows/Shared.h"
 
 #include <memory>
+#include <string>
 
 // The start window: pick a configuration, a game and a modification, and launch.
 class TformMain;
@@ -71,4 +72,5 @@ private:
 
     std::unique_ptr<TformMain> settingsWindow_;
     std::unique_ptr<TformLaunchDetails> launchDetailsWindow_;
+    std::string dataFileDamage_; // what the last read of the data file found damaged; empty when whole
 };
