@@ -98,6 +98,11 @@ void Form::SetIcon(const std::string& picture) {
                 [window = widget_.get(), picture] { window->setWindowIcon(QIcon(Picture(picture))); });
 }
 
+void Form::BringToFront() {
+    widget_->setWindowState(widget_->windowState() & ~Qt::WindowMinimized);
+    Show();
+}
+
 void Form::Show() {
     if (!widget_->isVisible()) {
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();

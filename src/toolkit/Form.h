@@ -56,6 +56,9 @@ public:
     int HelpContext() const { return helpContext_; }
 
     void Show();
+    // Shows the window as a click on the program's task-bar entry would: out of a minimised state, in front
+    // of the others, and active.
+    void BringToFront();
     void Hide();
     bool Visible() const;
     void Close();

@@ -94,6 +94,10 @@ void QtDialogs::ShowError(const std::string& caption, const std::string& text) {
     ShowBox(QMessageBox::Critical, caption, text);
 }
 
+void QtDialogs::ShowInformation(const std::string& caption, const std::string& text) {
+    ShowBox(QMessageBox::Information, caption, text);
+}
+
 std::unique_ptr<QFileDialog> MakeOpenFileDialog(const OpenFileRequest& request) {
     auto dialog = std::make_unique<QFileDialog>(nullptr, ToQt(request.title), ToQt(request.initialDir),
                                                 QtFilter(request.filter));

@@ -19,6 +19,7 @@ public:
     ~QtDialogs() override;
     void ShowMessage(const std::string& caption, const std::string& text) override;
     void ShowError(const std::string& caption, const std::string& text) override;
+    void ShowInformation(const std::string& caption, const std::string& text) override;
     std::optional<std::string> OpenFile(const OpenFileRequest& request) override;
     void ShowHelp(const std::string& helpFile, const HelpTopic& topic) override;
 

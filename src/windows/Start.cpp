@@ -101,6 +101,12 @@ void TdlgStart::FormActivate() {
     btnDummy->SetFocus();
 }
 
+// The start window stays hidden while the settings window is open, as the tools buttons left it.
+void TdlgStart::ComeForward() {
+    tk::Form& shown = formMain != nullptr && formMain->Visible() ? static_cast<tk::Form&>(*formMain) : *this;
+    shown.BringToFront();
+}
+
 // Closing the main window ends the program; nothing more is done here.
 void TdlgStart::FormClose() {}
 

@@ -27,6 +27,9 @@ public:
     void AdoptSettingsWindow(std::unique_ptr<TformMain> settings);
     // Closes and destroys the settings window, then closes this window, which ends the program.
     void CloseProgram();
+    // What a later start in the same program folder asks for: the window the program shows now, the
+    // settings window while it is open and else this one, comes to the front.
+    void ComeForward();
 
     void FormCreate();
     void FormActivate();

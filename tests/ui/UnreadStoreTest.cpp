@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/ReplacementFile.h"
 #include "store/IoError.h"
 #include "store/TextFile.h"
 #include "support/LaunchSite.h"
@@ -10,7 +11,10 @@
 #include <filesystem>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <span>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using ::testing::HasSubstr;
 
@@ -129,23 +133,77 @@ TEST(UnreadStore, AHugeBadLineGivesAShortMessage) {
     EXPECT_THAT(text, HasSubstr("line 1 is not a whole number: \"\\t" + std::string(59, '7') + "...\""));
 }
 
+// The running one here holds the lock but answers no request to come forward, as one busy starting would.
 TEST(UnreadStore, ASecondTarvoInTheSameFolderSaysSoAndTouchesNothing) {
     Program program;
     const auto previous = std::filesystem::current_path();
     std::filesystem::current_path(program.dir.Path());
     std::unique_ptr<platform::InstanceLock> lock;
     {
-        LockHolder running(program.dir.File("Tarvo.lock"));
-        EXPECT_FALSE(LockProgramDirectory(lock));
+        LockHolder running(program.dir.Path().string());
+        EXPECT_EQ(LockProgramDirectory(lock), 1);
         ASSERT_EQ(program.dialogs.shown.size(), 1u);
-        EXPECT_EQ(program.dialogs.shown[0].kind, "message");
+        EXPECT_EQ(program.dialogs.shown[0].kind, "information");
         EXPECT_THAT(program.dialogs.shown[0].text,
                     HasSubstr("Tarvo is already running in " + program.dir.Dir()));
-        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(program.dir.Path()), {}), 1)
-            << "only the running program's lock file is there";
+        EXPECT_TRUE(std::filesystem::is_empty(program.dir.Path())) << "nothing is made in the folder";
     }
-    EXPECT_TRUE(LockProgramDirectory(lock)) << "the lock went with the program that held it";
+    EXPECT_EQ(LockProgramDirectory(lock), std::nullopt) << "the lock went with the program that held it";
     EXPECT_EQ(program.dialogs.shown.size(), 1u);
+    std::filesystem::current_path(previous);
+}
+
+// A folder that may be entered but not read gives no descriptor to lock. The test drops to nobody in a child
+// process, since root reads any folder.
+TEST(UnreadStore, AProgramFolderThatCannotBeLockedIsSaidSoAndTouchesNothing) {
+    Program program;
+    std::filesystem::permissions(program.dir.Path(), std::filesystem::perms(0311));
+    const pid_t child = fork();
+    if (child == 0) {
+        constexpr uid_t kNobody = 65534;
+        if (getuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0))
+            _exit(3);
+        if (chdir(program.dir.Path().c_str()) != 0)
+            _exit(4);
+        std::unique_ptr<platform::InstanceLock> lock;
+        const bool ended = LockProgramDirectory(lock) == 1 && lock == nullptr;
+        const bool said = program.dialogs.shown.size() == 1 && program.dialogs.shown[0].kind == "error" &&
+                          program.dialogs.shown[0].text ==
+                              "Tarvo cannot lock its program directory " + program.dir.Dir() +
+                                  ", so it does not start: a second Tarvo there could overwrite its files.";
+        _exit(ended && said ? 0 : 1);
+    }
+    int status = -1;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    std::filesystem::permissions(program.dir.Path(), std::filesystem::perms(0755));
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: not refused as it should be; 3, 4: the test could not set it up";
+    EXPECT_TRUE(std::filesystem::is_empty(program.dir.Path()));
+}
+
+// A save killed half-way leaves its new file beside the store; the next Tarvo to hold the folder removes
+// it, and nothing else of the folder.
+TEST(UnreadStore, NewFilesAKilledSaveLeftGoWhenTheFolderIsLocked) {
+    Program program;
+    const auto previous = std::filesystem::current_path();
+    std::filesystem::current_path(program.dir.Path());
+    const std::string left[] = {platform::TemporaryNameFor("Tarvo.ini"),
+                                platform::TemporaryNameFor("Tarvo.dat")};
+    const std::string kept[] = {"Tarvo.ini", "Tarvo.ini.tmp", platform::TemporaryNameFor("autoexec.cfg")};
+    for (const auto& names : {std::span<const std::string>(left), std::span<const std::string>(kept)})
+        for (const std::string& name : names)
+            WriteBytes(program.dir.File(name), "cut sh");
+    std::unique_ptr<platform::InstanceLock> lock;
+    {
+        LockHolder running(program.dir.Path().string());
+        EXPECT_EQ(LockProgramDirectory(lock), 1);
+        EXPECT_TRUE(std::filesystem::exists(program.dir.File(left[0]))) << "removed under a running Tarvo";
+    }
+    EXPECT_EQ(LockProgramDirectory(lock), std::nullopt);
+    for (const std::string& name : left)
+        EXPECT_FALSE(std::filesystem::exists(program.dir.File(name))) << name;
+    for (const std::string& name : kept)
+        EXPECT_EQ(ReadBytes(program.dir.File(name)), "cut sh") << name;
     std::filesystem::current_path(previous);
 }
 
