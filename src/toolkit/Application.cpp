@@ -89,6 +89,10 @@ void Application::ShowPlainMessage(const std::string& text) {
     dialogs_->ShowMessage(title_, text);
 }
 
+void Application::ShowInformation(const std::string& text) {
+    dialogs_->ShowInformation(title_, text);
+}
+
 void Application::ShowErrorMessage(const std::string& text) {
     dialogs_->ShowError("Error", text);
 }

@@ -44,6 +44,8 @@ public:
 
     // A plain message box under the application's title, and an error message box.
     void ShowPlainMessage(const std::string& text);
+    // A message box with the information icon under the application's title.
+    void ShowInformation(const std::string& text);
     void ShowErrorMessage(const std::string& text);
 
     void HandleException(const std::exception& error);

@@ -26,6 +26,7 @@ class Dialogs {
 public:
     virtual ~Dialogs() = default;
     virtual void ShowMessage(const std::string& caption, const std::string& text) = 0;
+    virtual void ShowInformation(const std::string& caption, const std::string& text) = 0;
     virtual void ShowError(const std::string& caption, const std::string& text) = 0;
     virtual std::optional<std::string> OpenFile(const OpenFileRequest& request) = 0;
     virtual void ShowHelp(const std::string& helpFile, const HelpTopic& topic) = 0;

@@ -3,10 +3,30 @@
 
 #include "toolkit/Application.h"
 
+#include <QEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
 
 namespace tk {
+namespace {
+
+// Brings the start of the text back into view when the user leaves the edit.
+class StartOnLeaving : public QObject {
+public:
+    explicit StartOnLeaving(QLineEdit& edit) : QObject(&edit), edit_(edit) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FocusOut)
+            edit_.setCursorPosition(0);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QLineEdit& edit_;
+};
+
+} // namespace
 
 Edit::Edit(Form& owner, std::string name, QWidget* parent)
     : Control(owner, std::move(name), new QLineEdit(parent)), edit_(static_cast<QLineEdit*>(Widget())) {
@@ -27,8 +47,32 @@ void Edit::SetText(const std::string& text) {
         text_ = ShownText(text);
         edit_->setText(text_.Shown());
     }
+    if (path_) {
+        RefreshToolTip();
+        if (!edit_->hasFocus())
+            ShowStart();
+    }
     if (OnChange)
         OnChange();
+}
+
+void Edit::ShowAsPath() {
+    path_ = true;
+    QObject::connect(edit_, &QLineEdit::textEdited, edit_, [this] { RefreshToolTip(); });
+    edit_->installEventFilter(new StartOnLeaving(*edit_));
+    RefreshToolTip();
+    ShowStart();
+}
+
+std::string Edit::ToolTip() const {
+    const std::string text = Text();
+    if (!path_ || text.empty())
+        return Control::ToolTip();
+    return Hint().empty() ? text : Hint() + "\n" + text;
+}
+
+void Edit::ShowStart() {
+    edit_->setCursorPosition(0);
 }
 
 } // namespace tk

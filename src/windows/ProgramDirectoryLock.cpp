@@ -13,8 +13,8 @@ bool LockProgramDirectory(std::unique_ptr<platform::InstanceLock>& lock) {
     if (platform::InstanceLock::Take(appDir + "Tarvo.lock", lock) !=
         platform::InstanceLock::Result::HeldElsewhere)
         return true;
-    tk::Application::Instance().ShowPlainMessage("Tarvo is already running in " + appDir +
-                                                 "\rSwitch to that window, or close it before starting "
-                                                 "Tarvo again.");
+    tk::Application::Instance().ShowInformation("Tarvo is already running in " + appDir +
+                                                "\rSwitch to that window, or close it before starting "
+                                                "Tarvo again.");
     return false;
 }

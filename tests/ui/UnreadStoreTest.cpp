@@ -87,7 +87,7 @@ TEST(UnreadStore, ASecondTarvoInTheSameFolderSaysSoAndTouchesNothing) {
         LockHolder running(program.dir.File("Tarvo.lock"));
         EXPECT_FALSE(LockProgramDirectory(lock));
         ASSERT_EQ(program.dialogs.shown.size(), 1u);
-        EXPECT_EQ(program.dialogs.shown[0].kind, "message");
+        EXPECT_EQ(program.dialogs.shown[0].kind, "information");
         EXPECT_THAT(program.dialogs.shown[0].text,
                     HasSubstr("Tarvo is already running in " + program.dir.Dir()));
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(program.dir.Path()), {}), 1)
