@@ -4,9 +4,74 @@
 #include "toolkit/Pictures.h"
 #include "toolkit/PopupMenu.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QWindow>
 
 namespace tk {
+namespace {
+
+// Hands a drag that starts on the picture to the window system's own move, which also works where a
+// program may not place its windows itself (Wayland). Where the window system refuses, the window
+// follows the pointer.
+class WindowDrag : public QObject {
+public:
+    explicit WindowDrag(QWidget& picture) : QObject(&picture), picture_(picture) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+            Press(*static_cast<QMouseEvent*>(event));
+            break;
+        case QEvent::MouseMove:
+            Drag(*static_cast<QMouseEvent*>(event));
+            break;
+        case QEvent::MouseButtonRelease:
+            state_ = State::Idle;
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    enum class State { Idle, Pressed, Following };
+
+    void Press(const QMouseEvent& press) {
+        if (press.button() != Qt::LeftButton)
+            return;
+        state_ = State::Pressed;
+        pressedAt_ = press.globalPosition().toPoint();
+        windowAt_ = picture_.window()->pos();
+    }
+
+    void Drag(const QMouseEvent& move) {
+        if (state_ == State::Idle || !(move.buttons() & Qt::LeftButton))
+            return;
+        const QPoint moved = move.globalPosition().toPoint() - pressedAt_;
+        if (state_ == State::Pressed) {
+            if (moved.manhattanLength() < QApplication::startDragDistance())
+                return;
+            QWindow* window = picture_.window()->windowHandle();
+            if (window != nullptr && window->startSystemMove()) {
+                state_ = State::Idle;
+                return;
+            }
+            state_ = State::Following;
+        }
+        picture_.window()->move(windowAt_ + moved);
+    }
+
+    QWidget& picture_;
+    State state_ = State::Idle;
+    QPoint pressedAt_;
+    QPoint windowAt_;
+};
+
+} // namespace
 
 Image::Image(Form& owner, std::string name, QWidget* parent)
     : Control(owner, std::move(name), new QLabel(parent)) {
@@ -15,6 +80,10 @@ Image::Image(Form& owner, std::string name, QWidget* parent)
 
 void Image::SetPicture(const std::string& picture) {
     static_cast<QLabel*>(Widget())->setPixmap(Picture(picture));
+}
+
+void Image::SetMovesWindow() {
+    Widget()->installEventFilter(new WindowDrag(*Widget()));
 }
 
 void Image::SetPopupMenu(PopupMenu& menu) {
