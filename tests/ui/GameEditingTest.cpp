@@ -463,7 +463,7 @@ TEST(GameEditing, RemovingAModificationSelectsTheOneBeforeTheLastAndNeverTheFirs
     user::ClickMenuItem(*f.ModPopup, *f.DelModMenu);
     EXPECT_THAT(f.cmbMod->Items(), ElementsAre("Normal Game", "Catch The Flag"));
     user::CloseMenu(*f.ModPopup);
-    QTRY_VERIFY(!f.ModPopup->Menu()->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !f.ModPopup->Menu()->isVisible(); }));
     EXPECT_EQ(s.Catalogue(), Fixture("games.ini"));
 
     user::ChooseEntry(*f.cmbMod, 1);

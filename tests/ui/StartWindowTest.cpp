@@ -308,7 +308,8 @@ TEST_F(StartWindow, ADragOnThePictureMovesTheWindow) {
     QTest::mousePress(handle, Qt::LeftButton, {}, onPicture);
     QTest::mouseMove(handle, onPicture + QPoint(40, 25));
     QTest::mouseRelease(handle, Qt::LeftButton, {}, onPicture);
-    QTRY_COMPARE(window.pos(), before + QPoint(40, 25));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.pos() == before + QPoint(40, 25); }));
+    EXPECT_EQ(window.pos(), before + QPoint(40, 25));
     QTest::mouseMove(handle, onPicture + QPoint(60, 60));
     EXPECT_EQ(window.pos(), before + QPoint(40, 25)) << "the window stays where it was let go";
     EXPECT_TRUE(program.dialogs.shown.empty());
