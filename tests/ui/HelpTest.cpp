@@ -197,6 +197,16 @@ TEST_F(Help, EachTabsTopicTellsWhatItsOptionsWrite) {
         EXPECT_THAT(files, HasSubstr(text));
 }
 
+// How a game starts on Linux, and where to look when it does not, is one topic, reached from the contents.
+TEST(HelpViewer, GamesOnLinuxAreDescribed) {
+    tk::HelpViewer viewer;
+    EXPECT_THAT(Displayed(viewer, {0, "HelpContents1"}), HasSubstr("Games on Linux"));
+    const std::string topic = Displayed(viewer, {0, "Linux"});
+    for (const char* text : {"Tarvo.sh", "Tarvow.sh", "Tarvo.sh +map e1m1", "PATH", "quakespasm", "wine",
+                             "glquake.exe", "Launch details…", "launch.log", "~/.local/state/tarvo"})
+        EXPECT_THAT(topic, HasSubstr(text));
+}
+
 TEST(HelpViewer, ShowsOnlyTheTopicAsked) {
     tk::HelpViewer viewer;
     const std::string glide = Displayed(viewer, {22, ""});
