@@ -2,31 +2,13 @@
 #include "toolkit/Edit.h"
 
 #include "toolkit/Application.h"
+#include "toolkit/EventWatch.h"
 
 #include <QEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
 
 namespace tk {
-namespace {
-
-// Brings the start of the text back into view when the user leaves the edit.
-class StartOnLeaving : public QObject {
-public:
-    explicit StartOnLeaving(QLineEdit& edit) : QObject(&edit), edit_(edit) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::FocusOut)
-            edit_.setCursorPosition(0);
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    QLineEdit& edit_;
-};
-
-} // namespace
 
 Edit::Edit(Form& owner, std::string name, QWidget* parent)
     : Control(owner, std::move(name), new QLineEdit(parent)), edit_(static_cast<QLineEdit*>(Widget())) {
@@ -59,7 +41,11 @@ void Edit::SetText(const std::string& text) {
 void Edit::ShowAsPath() {
     path_ = true;
     QObject::connect(edit_, &QLineEdit::textEdited, edit_, [this] { RefreshToolTip(); });
-    edit_->installEventFilter(new StartOnLeaving(*edit_));
+    // The start comes back into view when the user leaves the edit.
+    WatchEvents(*edit_, [this](QEvent& event) {
+        if (event.type() == QEvent::FocusOut)
+            ShowStart();
+    });
     RefreshToolTip();
     ShowStart();
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/Image.h"
 
+#include "toolkit/EventWatch.h"
 #include "toolkit/Pictures.h"
 #include "toolkit/PopupMenu.h"
 
@@ -8,6 +9,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QWindow>
+#include <memory>
 
 namespace tk {
 namespace {
@@ -15,18 +17,17 @@ namespace {
 // Hands a drag that starts on the picture to the window system's own move, which also works where a
 // program may not place its windows itself (Wayland). Where the window system refuses, the window
 // follows the pointer.
-class WindowDrag : public QObject {
+class WindowDrag {
 public:
-    explicit WindowDrag(QWidget& picture) : QObject(&picture), picture_(picture) {}
+    explicit WindowDrag(QWidget& picture) : picture_(picture) {}
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        switch (event->type()) {
+    void Watch(QEvent& event) {
+        switch (event.type()) {
         case QEvent::MouseButtonPress:
-            Press(*static_cast<QMouseEvent*>(event));
+            Press(static_cast<QMouseEvent&>(event));
             break;
         case QEvent::MouseMove:
-            Drag(*static_cast<QMouseEvent*>(event));
+            Drag(static_cast<QMouseEvent&>(event));
             break;
         case QEvent::MouseButtonRelease:
             state_ = State::Idle;
@@ -34,7 +35,6 @@ protected:
         default:
             break;
         }
-        return QObject::eventFilter(watched, event);
     }
 
 private:
@@ -83,7 +83,8 @@ void Image::SetPicture(const std::string& picture) {
 }
 
 void Image::SetMovesWindow() {
-    Widget()->installEventFilter(new WindowDrag(*Widget()));
+    auto drag = std::make_shared<WindowDrag>(*Widget());
+    WatchEvents(*Widget(), [drag](QEvent& event) { drag->Watch(event); });
 }
 
 void Image::SetPopupMenu(PopupMenu& menu) {

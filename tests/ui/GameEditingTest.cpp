@@ -477,11 +477,17 @@ TEST(GameEditing, RemovingAModificationSelectsTheOneBeforeTheLastAndNeverTheFirs
     EXPECT_EQ(s.CatalogueLines()[1], "0");
 }
 
+// A directory typed from the home folder's "~" is checked and stored as its full path, which the games and
+// the scripts can use; "~name" names no home folder here.
 TEST(GameEditing, TheWorkingDirectoryKeepsExactlyOneFinalSeparator) {
     Session s;
     ASSERT_TRUE(s.opened);
     TformMain& f = *s.f;
     const std::string folder = s.Folder("quake");
+    const std::string home = s.Folder("home");
+    std::filesystem::create_directories(home + "/games/quake");
+    const std::string savedHome = getenv("HOME");
+    setenv("HOME", home.c_str(), 1);
     struct Case {
         std::string typed;
         std::string saved; // nothing when the text names no directory
@@ -492,41 +498,6 @@ TEST(GameEditing, TheWorkingDirectoryKeepsExactlyOneFinalSeparator) {
         {folder + "/", folder + "/"},
         {folder + "/missing", ""},
         {"", ""},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.typed);
-        s.program.dialogs.shown.clear();
-        const std::string before = s.Catalogue();
-        s.TypeInto(*f.edtWdir, c.typed);
-        s.Tab();
-        const bool refused = c.saved.empty() && !c.typed.empty();
-        if (refused) {
-            EXPECT_THAT(s.Errors(), ElementsAre("Not a valid\rdirectory!"));
-            EXPECT_EQ(f.edtWdir->Text(), c.typed) << "the text is kept";
-            EXPECT_EQ(s.Catalogue(), before);
-        } else {
-            EXPECT_TRUE(s.program.dialogs.shown.empty());
-            EXPECT_EQ(f.edtWdir->Text(), c.saved);
-            EXPECT_EQ(s.CatalogueLines()[4], c.saved);
-            EXPECT_EQ(s.program.shared.GameDir, c.saved);
-        }
-    }
-}
-
-// The home folder typed as "~" is checked and stored as the full path; "~name" is no home folder here.
-TEST(GameEditing, AWorkingDirectoryFromTheHomeFolderIsTakenAsItsFullPath) {
-    Session s;
-    ASSERT_TRUE(s.opened);
-    TformMain& f = *s.f;
-    const std::string home = s.Folder("home");
-    std::filesystem::create_directories(home + "/games/quake");
-    const std::string savedHome = getenv("HOME");
-    setenv("HOME", home.c_str(), 1);
-    struct Case {
-        std::string typed;
-        std::string saved; // nothing when the text names no directory
-    };
-    const Case cases[] = {
         {"~/games/quake", home + "/games/quake/"},
         {"~/games/quake/", home + "/games/quake/"},
         {"~", home + "/"},
@@ -539,9 +510,10 @@ TEST(GameEditing, AWorkingDirectoryFromTheHomeFolderIsTakenAsItsFullPath) {
         const std::string before = s.Catalogue();
         s.TypeInto(*f.edtWdir, c.typed);
         s.Tab();
-        if (c.saved.empty()) {
+        const bool refused = c.saved.empty() && !c.typed.empty();
+        if (refused) {
             EXPECT_THAT(s.Errors(), ElementsAre("Not a valid\rdirectory!"));
-            EXPECT_EQ(f.edtWdir->Text(), c.typed) << "the text is kept as typed";
+            EXPECT_EQ(f.edtWdir->Text(), c.typed) << "the text is kept";
             EXPECT_EQ(s.Catalogue(), before);
         } else {
             EXPECT_TRUE(s.program.dialogs.shown.empty());
