@@ -41,10 +41,11 @@ void Edit::SetText(const std::string& text) {
 void Edit::ShowAsPath() {
     path_ = true;
     QObject::connect(edit_, &QLineEdit::textEdited, edit_, [this] { RefreshToolTip(); });
-    // The start comes back into view when the user leaves the edit.
-    WatchEvents(*edit_, [this](QEvent& event) {
+    // The start comes back into view when the user leaves the edit. The widget may lose the focus after
+    // this control is gone, as its window closes.
+    WatchEvents(*edit_, [edit = edit_](QEvent& event) {
         if (event.type() == QEvent::FocusOut)
-            ShowStart();
+            edit->setCursorPosition(0);
     });
     RefreshToolTip();
     ShowStart();
