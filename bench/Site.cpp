@@ -126,10 +126,6 @@ void NoDialogs::ShowMessage(const std::string&, const std::string& text) {
     Fail("unexpected message: " + text);
 }
 
-void NoDialogs::ShowInformation(const std::string&, const std::string& text) {
-    Fail("unexpected information: " + text);
-}
-
 void NoDialogs::ShowError(const std::string&, const std::string& text) {
     Fail("unexpected error: " + text);
 }

@@ -51,7 +51,6 @@ public:
     NoDialogs();
     ~NoDialogs() override;
     void ShowMessage(const std::string& caption, const std::string& text) override;
-    void ShowInformation(const std::string& caption, const std::string& text) override;
     void ShowError(const std::string& caption, const std::string& text) override;
     std::optional<std::string> OpenFile(const tk::OpenFileRequest& request) override;
     void ShowHelp(const std::string& helpFile, const tk::HelpTopic& topic) override;

@@ -2,17 +2,22 @@
 #include "output/LaunchDescription.h"
 
 #include "output/BatchFile.h"
+#include "output/EngineWarnings.h"
 #include "output/GamePositions.h"
 #include "output/LaunchFiles.h"
 #include "output/OldSettingsBlock.h"
 #include "output/ShellScript.h"
 #include "platform/FileTests.h"
+#include "platform/LaunchLog.h"
+#include "platform/Paths.h"
 #include "platform/ReplacementFile.h"
 #include "platform/Shell.h"
 #include "store/Catalogue.h"
 #include "store/Excerpt.h"
 #include "store/IoError.h"
 #include "store/ReplaceFile.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -86,6 +91,22 @@ void SurveyWalk(const std::vector<GameFolder>& games, void (*survey)(const GameF
     }
 }
 
+// Games whose files bear the same names in one folder overwrite each other's: the last one written stays.
+void SurveySharedFolders(const std::vector<GameFolder>& games, std::vector<std::string>& problems) {
+    for (std::size_t later = 0; later < games.size(); ++later) {
+        const GameFolder& game = games[later];
+        const auto earlier = std::find_if(games.begin(), games.begin() + later, [&](const GameFolder& other) {
+            return BatchName(other.position) == BatchName(game.position) &&
+                   platform::SameDirectory(other.directory, game.directory);
+        });
+        if (earlier != games.begin() + later)
+            problems.push_back("Games \"" + store::Excerpt(earlier->name) + "\" and \"" +
+                               store::Excerpt(game.name) + "\" have the same folder " + game.directory +
+                               ": their files there have the same names, and those of \"" +
+                               store::Excerpt(game.name) + "\", written last, are the ones kept.");
+    }
+}
+
 void SurveyProgram(const platform::ProgramStart& start, std::vector<std::string>& problems) {
     if (!start.found)
         problems.push_back("The program " + start.program + " is not found" +
@@ -111,6 +132,11 @@ void AddList(std::vector<std::string>& lines, const std::string& title,
         lines.push_back(kIndent + item);
     if (items.empty())
         lines.push_back(std::string(kIndent) + "none");
+}
+
+// Off Windows the line is quoted for a shell; on Windows it is the line the system itself splits.
+std::string CommandLineText(const LaunchDescription& description) {
+    return platform::HasPosixShell() ? ShellCommandLine(description.start) : description.plan.commandLine;
 }
 
 std::string ProgramText(const platform::ProgramStart& start) {
@@ -143,16 +169,24 @@ LaunchDescription DescribeLaunch(const LaunchSetting& setting) {
         survey.problems.push_back("No configuration is chosen: LAUNCH! refuses to start.");
     else
         survey.Write(setting.dataFile);
-    if (description.plan.gameLine.empty())
+    if (description.plan.gameLine.empty()) {
         survey.problems.push_back(
             "The game has neither a working directory nor a command: LAUNCH! refuses to start.");
-    else
+    } else {
         SurveyProgram(description.start, survey.problems);
+        const auto warnings = EngineWarnings(description.start, setting.choices.game);
+        survey.problems.insert(survey.problems.end(), warnings.begin(), warnings.end());
+    }
     if (setting.configurationChosen && !description.plan.gameLine.empty()) {
         SurveyWalk(setting.games, SurveyScript, survey);
         SurveyWalk(setting.games, SurveyBatch, survey);
+        SurveySharedFolders(setting.games, survey.problems);
     }
     SurveyQuakeSpy(setting.quakeSpy, survey.problems);
+    description.commandLine = CommandLineText(description);
+    const std::string programFolder = platform::DirectoryPart(setting.dataFile);
+    description.gameLog = platform::LaunchLogPath(platform::kLaunchLogName, programFolder);
+    description.quakeSpyLog = platform::LaunchLogPath(platform::kQuakeSpyLogName, programFolder);
     description.files = std::move(survey.files);
     description.problems = std::move(survey.problems);
     return description;
@@ -167,7 +201,7 @@ std::vector<std::string> DescriptionText(const LaunchDescription& description) {
         arguments.push_back(std::to_string(i) + ": " + start.arguments[i]);
     AddList(lines, "Arguments:", arguments);
     lines.push_back("Working directory: " + start.directory);
-    lines.push_back("Command line: " + description.plan.commandLine);
+    lines.push_back("Command line: " + description.commandLine);
     if (description.passThrough) {
         lines.push_back("Glide variables: none: the plain command line");
     } else {
@@ -176,7 +210,12 @@ std::vector<std::string> DescriptionText(const LaunchDescription& description) {
             variables.push_back(variable.name + "=" + variable.value);
         AddList(lines, "Glide variables:", variables);
     }
-    AddList(lines, "Files a launch writes:", description.files);
+    std::vector<std::string> files = description.files;
+    if (description.gameLog)
+        files.push_back(*description.gameLog + " (the game's output)");
+    if (description.quakeSpyLog)
+        files.push_back(*description.quakeSpyLog + " (QuakeSpy's output, when QuakeSpy starts)");
+    AddList(lines, "Files a launch writes:", files);
     AddList(lines, "Problems:", description.problems);
     return lines;
 }

@@ -4,6 +4,7 @@
 #include "output/LaunchPlan.h"
 #include "platform/ProgramStart.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,8 +33,10 @@ struct LaunchDescription {
     bool passThrough = false;
     LaunchPlan plan;
     platform::ProgramStart start;
-    std::vector<std::string> files;    // every file the launch writes, in the order it writes them
-    std::vector<std::string> problems; // in plain words
+    std::string commandLine;        // what starts the same program in a terminal
+    std::vector<std::string> files; // every file the launch writes, in the order it writes them
+    std::optional<std::string> gameLog, quakeSpyLog; // where the started programs' output is kept
+    std::vector<std::string> problems;               // in plain words
 };
 LaunchDescription DescribeLaunch(const LaunchSetting& setting);
 

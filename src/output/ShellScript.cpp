@@ -3,6 +3,17 @@
 
 #include "output/GamePositions.h"
 
+namespace {
+
+std::string ShellWords(const std::vector<std::string>& words) {
+    std::string line;
+    for (const std::string& word : words)
+        line.append(line.empty() ? "" : " ").append(ShellQuoted(word));
+    return line;
+}
+
+} // namespace
+
 std::string ShellScript(const std::vector<GlideVariable>& variables, const platform::ProgramStart& start) {
     std::string script = "#!/bin/sh\n# -- Tarvo shell script --\n";
     for (const GlideVariable& variable : variables)
@@ -11,10 +22,18 @@ std::string ShellScript(const std::vector<GlideVariable>& variables, const platf
             .append("=")
             .append(ShellQuoted(variable.value))
             .append("\n");
-    script.append("cd ").append(ShellQuoted(start.directory)).append(" || exit\nexec");
-    for (const std::string& argument : start.arguments)
-        script.append(" ").append(ShellQuoted(argument));
-    return script.append(" \"$@\"\n");
+    script.append("cd ").append(ShellQuoted(start.directory)).append(" || exit\n");
+    return script.append("exec ").append(ShellWords(start.arguments)).append(" \"$@\"\n");
+}
+
+// A program that is not found keeps the name the line gives it, so that the shell looks for it.
+std::string ShellCommandLine(const platform::ProgramStart& start) {
+    if (start.arguments.empty())
+        return {};
+    std::vector<std::string> words = start.arguments;
+    if (start.found && !start.wineMissing)
+        words.front() = start.file;
+    return ShellWords(words);
 }
 
 std::string ShellQuoted(const std::string& text) {

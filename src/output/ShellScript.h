@@ -12,6 +12,10 @@
 // character of it as it is, followed by the script's own arguments. Lines end in LF.
 std::string ShellScript(const std::vector<GlideVariable>& variables, const platform::ProgramStart& start);
 
+// The program as found, with its arguments, each quoted for a shell: a line that starts in a terminal what
+// the launch starts.
+std::string ShellCommandLine(const platform::ProgramStart& start);
+
 // The text in single quotes, a single quote in it written as '\''.
 std::string ShellQuoted(const std::string& text);
 

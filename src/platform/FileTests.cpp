@@ -20,6 +20,12 @@ bool DirectoryExists(const std::string& path) {
     return std::filesystem::is_directory(path, error);
 }
 
+bool SameDirectory(const std::string& one, const std::string& other) {
+    std::error_code error;
+    return DirectoryExists(one) && DirectoryExists(other) && std::filesystem::equivalent(one, other, error) &&
+           !error;
+}
+
 bool RemoveFile(const std::string& path) {
     std::error_code error;
     return std::filesystem::remove(path, error) && !error;

@@ -36,8 +36,9 @@ std::optional<NamedProgram> FindNamedProgram(const std::string& commandLine) {
     return NamedProgram{*first, PlaceOfProgram(NameOf(commandLine, *first))};
 }
 
-std::optional<NamedProgram> FindProgramOnPath(const std::string& command) {
-    return FirstFound(command, PlaceOnPath, [&](const ProgramCandidate& c) {
+std::optional<NamedProgram> FindProgramOnPath(const std::string& command, const std::string& currentFolder) {
+    const auto onPath = [&](const std::string& name) { return PlaceOnPath(name, currentFolder); };
+    return FirstFound(command, onPath, [&](const ProgramCandidate& c) {
         return c.Length() <= LongestProgramPath() &&
                NameOf(command, c).find_first_of(kSeparators) == std::string::npos;
     });

@@ -21,7 +21,7 @@ struct NamedProgram {
 std::optional<NamedProgram> FindNamedProgram(const std::string& commandLine);
 
 // The first of the command's program candidates that is a bare name (no separator) of a program on
-// PATH; nothing when there is none.
-std::optional<NamedProgram> FindProgramOnPath(const std::string& command);
+// PATH, as a shell in currentFolder finds it; nothing when there is none.
+std::optional<NamedProgram> FindProgramOnPath(const std::string& command, const std::string& currentFolder);
 
 } // namespace platform

@@ -7,7 +7,8 @@
 namespace platform {
 
 // Where starting a program of the given name takes it from, searched for as the system searches for
-// it, and whether a program stands there. Without one, path is the name taken in the current directory.
+// it, and whether a program stands there; a name without an extension that is missing is also tried with
+// ".exe", as Windows tries it. Without one, path is the name taken in the current directory.
 struct ProgramPlace {
     std::string path;
     bool found = false;
@@ -15,9 +16,10 @@ struct ProgramPlace {
 };
 ProgramPlace PlaceOfProgram(const std::string& name);
 
-// A bare name looked for on PATH alone, where the system keeps the programs it installs for everyone.
-// Windows games name their programs in their own folders: there, nothing is looked for.
-ProgramPlace PlaceOnPath(const std::string& name);
+// A bare name looked for on PATH alone, where the system keeps the programs it installs for everyone, as a
+// shell in currentFolder looks for it: the folders of PATH that are no full path are taken there. Windows
+// games name their programs in their own folders: there, nothing is looked for.
+ProgramPlace PlaceOnPath(const std::string& name, const std::string& currentFolder);
 
 // Whether the program at path is a Windows program that this system starts through wine.
 bool IsWineProgram(const std::string& path);

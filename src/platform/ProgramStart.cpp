@@ -27,20 +27,31 @@ std::string CommandOf(const std::string& commandLine, const std::string& current
                                                                       : commandLine;
 }
 
-std::string FirstBareName(const std::string& command) {
-    const auto first = ProgramCandidates(command).Next();
-    if (!first)
-        return {};
-    std::string name = command.substr(first->begin, first->Length());
-    return name.find_first_of(kSeparators) == std::string::npos ? name : std::string();
-}
-
 // A program the command names, found in it, placed in the whole line.
 NamedProgram InLine(NamedProgram named, std::size_t commandBegin) {
     named.name.begin += commandBegin;
     named.name.end += commandBegin;
     named.name.rest += commandBegin;
     return named;
+}
+
+// A program named in the game's directory that is not there is looked for by the command's bare name on
+// PATH, as a shell in that directory looks for it. Not found there either, it keeps that name, so that a
+// shell looks it up again when it is installed later.
+NamedProgram ByBareName(const std::string& commandLine, const std::string& currentDir, NamedProgram named,
+                        ProgramStart& start) {
+    const std::string command = CommandOf(commandLine, currentDir);
+    const std::size_t commandBegin = commandLine.size() - command.size();
+    const auto first = ProgramCandidates(command).Next();
+    if (!first)
+        return named;
+    std::string name = command.substr(first->begin, first->Length());
+    if (name.find_first_of(kSeparators) != std::string::npos)
+        return named;
+    start.bareName = std::move(name);
+    if (auto onPath = FindProgramOnPath(command, start.directory))
+        return InLine(std::move(*onPath), commandBegin);
+    return InLine({*first, {WithTrailingSeparator(start.directory) + start.bareName, false}}, commandBegin);
 }
 
 } // namespace
@@ -51,29 +62,26 @@ ProgramStart PlanProgramStart(const std::string& commandLine, const std::string&
     auto named = FindNamedProgram(commandLine);
     if (!named)
         return start;
-    if (!named->place.found) {
-        const std::string command = CommandOf(commandLine, currentDir);
-        start.bareName = FirstBareName(command);
-        if (auto onPath = FindProgramOnPath(command))
-            named = InLine(std::move(*onPath), commandLine.size() - command.size());
-    }
+    if (!named->place.found)
+        named = ByBareName(commandLine, currentDir, std::move(*named), start);
     start.program = named->place.path;
     start.found = named->place.found;
     start.onPath = named->place.searched;
     const std::string name = commandLine.substr(named->name.begin, named->name.Length());
     std::vector<std::string> arguments =
         SplitArguments(std::string_view(commandLine).substr(named->name.rest));
-    // A program from PATH gets its bare name, as a shell gives it; any other the path it is started from.
-    arguments.insert(arguments.begin(), start.onPath ? name : start.program);
+    // A program looked for on PATH gets its bare name, as a shell gives it; any other the path it is
+    // started from.
+    arguments.insert(arguments.begin(), start.onPath || !start.bareName.empty() ? name : start.program);
+    start.file = start.program;
     start.throughWine = start.found && IsWineProgram(start.program);
-    const ProgramPlace wine = start.throughWine ? PlaceOnPath(kWine) : ProgramPlace{};
-    start.wineMissing = start.throughWine && !wine.found;
-    if (start.throughWine && wine.found) {
+    if (start.throughWine) {
+        const ProgramPlace wine = PlaceOnPath(kWine, start.directory);
+        start.wineMissing = !wine.found;
+        if (wine.found)
+            start.file = wine.path;
         arguments.front() = start.program;
         arguments.insert(arguments.begin(), kWine);
-        start.file = wine.path;
-    } else {
-        start.file = start.program;
     }
     start.arguments = std::move(arguments);
     return start;

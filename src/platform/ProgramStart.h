@@ -10,19 +10,21 @@ namespace platform {
 // start itself, the shell scripts and the launch details.
 struct ProgramStart {
     std::string file;                   // what is executed; empty when the line names no program
-    std::vector<std::string> arguments; // as the started program gets them, its own name first
+    std::vector<std::string> arguments; // as the started program gets them, its own name first: a
+                                        // shell in directory finds the same program by that name
     std::string directory;              // the working directory, as a full path
     std::string program;                // the program the line names, where it is taken from
     std::string bareName;               // the command's bare program name when PATH was searched for it
     bool found = false;                 // a program stands at program
     bool onPath = false;                // found by a search of PATH, not where the line points
     bool throughWine = false;           // a Windows program, which wine starts
-    bool wineMissing = false;           // a Windows program, and no wine on PATH to start it
+    bool wineMissing = false;           // a Windows program, and no wine on PATH to start it: nothing starts
 };
 
 // The start of commandLine in currentDir (empty: this program's current directory). A launch line is the
 // game's directory followed by its command: when the directory holds no program of the command's bare
-// name, the name is looked for on PATH, and the game still runs in its directory.
+// name (nor that name with ".exe"), the name is looked for on PATH as a shell in the directory looks for
+// it, and the game still runs in its directory.
 ProgramStart PlanProgramStart(const std::string& commandLine, const std::string& currentDir);
 
 } // namespace platform

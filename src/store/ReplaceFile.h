@@ -23,8 +23,9 @@ enum class NewFile { Data, Program };
 
 // Replaces the file at path by bytes: they go to a uniquely named new file beside it, which is then renamed
 // over the old one, so that the file is only ever old or new, never half-written. The new file keeps the old
-// one's permissions and, where allowed, its owner; a symbolic link is replaced at its target and stays; a
-// file whose owner took away the write permission is not replaced, nor is anything but a regular file.
+// one's permissions and, where allowed, its owner; a symbolic link is replaced at its target and stays,
+// unless it is another user's in a folder others may write, which is refused; a file whose owner took away
+// the write permission is not replaced, nor is anything but a regular file.
 // Throws IoError naming path; no temporary file is left behind.
 void ReplaceFile(const std::string& path, const std::string& bytes, const StreamWriter& writer = WriteAll,
                  Flush flush = Flush::ToDisk, NewFile newFile = NewFile::Data);
@@ -34,6 +35,12 @@ void ReplaceFile(const std::string& path, const std::string& bytes, const Stream
 bool ReplaceFileIfChanged(const std::string& path, const std::string& bytes,
                           const StreamWriter& writer = WriteAll, Flush flush = Flush::None,
                           NewFile newFile = NewFile::Data);
+
+// Puts bytes at path where nothing stands there: they go to a new file beside it, which takes the name only
+// while the name is still free, so that the file is whole or absent, even after a crash. What stands there,
+// a dangling link too, is never replaced. Returns whether the file was placed; throws IoError naming path,
+// and no temporary file is left behind.
+bool PlaceNewFile(const std::string& path, const std::string& bytes, const StreamWriter& writer = WriteAll);
 
 // The whole file; false when there is none (a directory is no file). Throws IoError when it exists and cannot
 // be read, and when it is no regular file (a FIFO, a device), which is never waited on.

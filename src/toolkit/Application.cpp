@@ -111,6 +111,7 @@ void Application::RunHandler(const std::function<void()>& handler) {
     DepthGuard guard(handlerDepth_);
     try {
         handler();
+    } catch (const Abort&) {
     } catch (const std::exception& error) {
         HandleException(error);
     } catch (...) {

@@ -52,6 +52,10 @@ protected:
     // What the control's tool tip shows: its hint, unless a kind of control adds to it.
     virtual std::string ToolTip() const { return hint_; }
     void RefreshToolTip();
+    friend class Form;
+    // The focus came here, or left without the exit handler (see Form::AbandonFocus).
+    virtual void FocusEntered() {}
+    virtual void FocusAbandoned() {}
 
 private:
     Form& owner_;

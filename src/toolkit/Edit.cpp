@@ -22,6 +22,7 @@ std::string Edit::Text() const {
 }
 
 void Edit::SetText(const std::string& text) {
+    untypedText_ = text;
     if (text == Text() && !changeOnEverySet_)
         return;
     {
@@ -60,6 +61,15 @@ std::string Edit::ToolTip() const {
 
 void Edit::ShowStart() {
     edit_->setCursorPosition(0);
+}
+
+void Edit::FocusEntered() {
+    untypedText_ = Text();
+}
+
+void Edit::FocusAbandoned() {
+    if (Text() != untypedText_)
+        SetText(untypedText_);
 }
 
 } // namespace tk

@@ -29,12 +29,16 @@ public:
 
 protected:
     std::string ToolTip() const override;
+    // What the user typed since the field took the focus, or since the program last set its text, goes.
+    void FocusEntered() override;
+    void FocusAbandoned() override;
 
 private:
     void ShowStart();
 
     QLineEdit* edit_;
     ShownText text_;
+    std::string untypedText_; // the text when the focus came or the program set it
     bool changeOnEverySet_ = false;
     bool path_ = false;
 };

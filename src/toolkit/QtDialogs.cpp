@@ -107,12 +107,12 @@ void QtDialogs::ShowMessage(const std::string& caption, const std::string& text)
     ShowBox(QMessageBox::NoIcon, caption, text);
 }
 
-void QtDialogs::ShowInformation(const std::string& caption, const std::string& text) {
-    ShowBox(QMessageBox::Information, caption, text);
-}
-
 void QtDialogs::ShowError(const std::string& caption, const std::string& text) {
     ShowBox(QMessageBox::Critical, caption, text);
+}
+
+void QtDialogs::ShowInformation(const std::string& caption, const std::string& text) {
+    ShowBox(QMessageBox::Information, caption, text);
 }
 
 std::unique_ptr<QFileDialog> MakeOpenFileDialog(const OpenFileRequest& request) {

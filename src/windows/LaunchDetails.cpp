@@ -32,7 +32,7 @@ TformLaunchDetails::TformLaunchDetails(LaunchDescription description)
 }
 
 void TformLaunchDetails::btnCopyClick() {
-    tk::CopyToClipboard(description_.plan.commandLine);
+    tk::CopyToClipboard(description_.commandLine);
 }
 
 void TformLaunchDetails::btnCloseClick() {

@@ -10,8 +10,10 @@
 #include "output/ShellScript.h"
 #include "platform/Environment.h"
 #include "platform/FileTests.h"
+#include "platform/FolderLocks.h"
 #include "platform/ProgramStart.h"
 #include "platform/Shell.h"
+#include "store/Catalogue.h"
 #include "store/Excerpt.h"
 #include "store/ReplaceFile.h"
 #include "store/TextFile.h"
@@ -90,6 +92,21 @@ void TformMain::SaveBat() {
     WriteBat(glideLines);
     const SystemOptions options = SystemOptionsOfControls();
     WalkGames([&](int position) { SaveGameBat(position, glideLines, options); });
+}
+
+void TformMain::SaveCfgAndBat() {
+    const platform::FolderLocks locks(GameDirectories(), shared.AppDir);
+    SaveCfg();
+    SaveBat();
+}
+
+// The directories the walks will load, read from the catalogue as they read it.
+std::vector<std::string> TformMain::GameDirectories() {
+    std::vector<std::string> directories;
+    if (const auto catalogue = LoadCatalogue())
+        for (int position = 0; position < cmbGame->Count(); ++position)
+            directories.push_back(store::ReadGameBlock(*catalogue, position).directory);
+    return directories;
 }
 
 // Loads every game in turn and lets write handle it; a game without a directory is passed over. At the

@@ -32,8 +32,7 @@ void TdlgStart::rbtnLaunchClick() {
     rbtnLaunch->SetCommandLine(shared.LaunchLine);
     rbtnLaunch->SetCurrentDir(shared.GameDir);
     rbtnLaunch->SetClose(true);
-    f.SaveCfg();
-    f.SaveBat();
+    f.SaveCfgAndBat();
 }
 
 // QuakeSpy starts in its own folder; a bare program name starts in the program directory.
@@ -44,8 +43,7 @@ void TdlgStart::rbtnQSpyClick() {
     if (!platform::FileExists(path))
         return Refuse("QuakeSpy not found! \rClick on tools and check your QuakeSpy commandline.");
     f.SaveDat();
-    f.SaveCfg();
-    f.SaveBat();
+    f.SaveCfgAndBat();
     rbtnQSpy->SetCommandLine(path);
     rbtnQSpy->SetCurrentDir(folder.empty() ? shared.AppDir : folder);
 }
@@ -54,8 +52,7 @@ void TdlgStart::sbtnCloseClick() {
     TformMain& f = *formMain;
     if (cmbLaunchConfig->ItemIndex() >= 0 && !shared.GameCmd.empty() && !shared.GameDir.empty()) {
         f.SaveDat();
-        f.SaveCfg();
-        f.SaveBat();
+        f.SaveCfgAndBat();
     }
     CloseProgram();
 }

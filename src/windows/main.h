@@ -76,6 +76,9 @@ public:
     void RemOldCfg();
     void SaveCfg();
     void SaveBat();
+    // SaveCfg and SaveBat with every game's folder locked meanwhile: a program of another program folder
+    // that writes into the same folders does so before or after, so each game's files come from one launch.
+    void SaveCfgAndBat();
 
     void chbGammaClick();
     void chbWaterClick();
@@ -99,8 +102,9 @@ public:
     void btnQspyClick();
     void edtQSpyappExit();
     // Ends what is still open in the Files group, before anything else saves or reads the catalogue: a
-    // name entry ends as leaving its list ends it, one that a refusal keeps open is dropped, and a
-    // modification whose name was accepted takes the command field's text as its command and is saved.
+    // name entry ends as leaving its list ends it (a refusal there stops the caller), one still open after
+    // the focus was abandoned is dropped, and a modification whose name was accepted takes the command
+    // field's text as its command and is saved.
     void EndGameEdits();
 
     SharedValues& shared;
@@ -192,6 +196,7 @@ private:
     void FillRecord(TCfgRecord& record) const;
 
     void EndConfigEntry();
+    void DropConfigEntry();
     int configBeforeEntry_ = -1; // the configuration selected when New config opened the name entry
 
     std::optional<std::vector<std::string>> LoadCatalogue();
@@ -204,6 +209,7 @@ private:
     GameSettings GameSettingsOfControls() const;
     QuakeWorldSettings QuakeWorldSettingsOfControls() const;
     void WalkGames(const std::function<void(int position)>& write);
+    std::vector<std::string> GameDirectories();
     void SaveGameCfg(int position, const GameSettings& game, const QuakeWorldSettings& quakeWorld);
     void SaveGameBat(int position, const std::vector<std::string>& glideLines, const SystemOptions& options);
     void WriteShellScript(int position, const SystemOptions& options);
@@ -213,6 +219,7 @@ private:
     void DropGameAdd();
     void DropModAdd();
     void CompletePendingAdd();
-    bool RefuseNumberLine(const std::string& text, const char* as);
+    void RefuseNumberLine(tk::Control& field, const std::string& text, const char* as);
+    [[noreturn]] void RefuseText(tk::Control& field, const std::string& message);
     int gameAtAdd_ = -1; // the game selected when the open game or modification add started
 };

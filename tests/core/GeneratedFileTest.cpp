@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using ::testing::HasSubstr;
 
@@ -64,6 +65,31 @@ TEST(GeneratedFile, ALinkToAFileHoldingTheLinesStaysAsItIs) {
     EXPECT_TRUE(store::WriteTextFileIfChanged(script, {"other"}));
     EXPECT_TRUE(fs::is_symlink(script)) << "a link is replaced at its target";
     EXPECT_EQ(ReadBytes(target), "other\r\n");
+}
+
+// The comparison reads only what a replacement may replace: through another user's link in a folder
+// others may write, a file holding the lines already is no reason to leave the link be.
+TEST(GeneratedFile, AnotherUsersLinkInASharedFolderIsAnErrorEvenWhenItsTargetHoldsTheLines) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only a privileged process may give a link to another user";
+    TempDir dir;
+    const std::string target = dir.File("shared.cfg");
+    const std::string shared = dir.File("game");
+    const std::string script = shared + "/Tarvo.cfg";
+    WriteBytes(target, store::JoinLines(kLines));
+    fs::create_directory(shared);
+    ASSERT_EQ(chmod(shared.c_str(), 0777), 0);
+    fs::create_symlink(target, script);
+    ASSERT_EQ(lchown(script.c_str(), 65534, 65534), 0);
+    try {
+        store::WriteTextFileIfChanged(script, kLines);
+        ADD_FAILURE() << "no error for " << script;
+    } catch (const IoError& error) {
+        EXPECT_THAT(error.what(),
+                    HasSubstr("Writing " + script + " failed: it is another user's symbolic link"));
+    }
+    EXPECT_TRUE(fs::is_symlink(script));
+    EXPECT_EQ(ReadBytes(target), store::JoinLines(kLines));
 }
 
 // The refusals hold for root too: they go by the mode and the kind of file, not by the process's rights.

@@ -234,6 +234,35 @@ TEST_F(ReplaceFileTest, ErrorTextsNameTheRealFile) {
     EXPECT_EQ(Names(dir.Path()), std::set<std::string>{"Tarvo.ini"});
 }
 
+// Another user's link to a folder, in a folder others may write, would send the write into any folder of
+// the user's: such a link is refused wherever it stands on the way, the writer's own is followed.
+TEST_F(ReplaceFileTest, AnotherUsersLinkOnTheWayIsNotFollowed) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only a privileged process may give a link to another user";
+    const std::string shared = dir.File("shared");
+    fs::create_directories(dir.Path() / "mine");
+    WriteBytes(dir.File("mine/Tarvo.cfg"), "old");
+    fs::create_directory(shared);
+    ASSERT_EQ(chmod(shared.c_str(), 01777), 0);
+    fs::create_symlink(dir.File("mine"), shared + "/id1");
+    fs::create_symlink(dir.File("mine"), shared + "/own");
+    ASSERT_EQ(lchown((shared + "/id1").c_str(), 65534, 65534), 0);
+
+    const std::string error = IoErrorOf([&] { store::ReplaceFile(shared + "/id1/Tarvo.cfg", "new"); });
+    EXPECT_EQ(error, "Writing " + shared + "/id1/Tarvo.cfg failed: " + shared +
+                         "/id1 is another user's symbolic link in a folder others may write: such a link is "
+                         "not followed");
+    const auto refusal = platform::ReplacementRefusal(shared + "/id1/Tarvo.cfg");
+    ASSERT_TRUE(refusal);
+    EXPECT_THAT(error, HasSubstr(refusal->reason));
+    EXPECT_EQ(ReadBytes(dir.File("mine/Tarvo.cfg")), "old");
+
+    // ".." leaves the folder the link leads to, as the system takes it.
+    store::ReplaceFile(shared + "/own/../mine/Tarvo.cfg", "new");
+    EXPECT_EQ(ReadBytes(dir.File("mine/Tarvo.cfg")), "new") << "the writer's own link is followed";
+    EXPECT_EQ(Names(dir.Path() / "mine"), std::set<std::string>{"Tarvo.cfg"});
+}
+
 // Read as data, a FIFO with no writer would wait for good and a device would never end.
 TEST(ReadWholeFile, AnswersWhatIsNoRegularFileByNamingIt) {
     TempDir dir;

@@ -226,19 +226,49 @@ TEST_F(SystemWidePrograms, OnlyABareNameMissingFromTheGameFolderIsLookedFor) {
         EXPECT_EQ(start.arguments.back(), "-x") << "the arguments are the same";
     }
     EXPECT_EQ(platform::StartProgram(quake + "engines/quakespasm -x", quake, 1), ENOENT);
-    EXPECT_EQ(platform::PlanProgramStart(quake + "missing -x", quake).bareName, "missing");
+    const platform::ProgramStart missing = platform::PlanProgramStart(quake + "missing -x", quake);
+    EXPECT_EQ(missing.bareName, "missing");
+    EXPECT_THAT(missing.arguments, ElementsAre("missing", "-x")) << "for a shell to look it up later";
 }
 
-TEST_F(SystemWidePrograms, AFolderOfPathThatIsNoFullPathIsTakenInOurDirectoryNotTheGames) {
-    std::filesystem::copy_file(TARVO_FAKE_GAME, bin + "quakespasm");
+// As a shell that has changed into the game's folder finds it: an empty entry anywhere and "." are that
+// folder, and a folder that is no full path is taken in it, not in our own current directory.
+TEST_F(SystemWidePrograms, PathIsSearchedFromTheGameFolder) {
+    std::filesystem::create_directories(dir.Path() / "quake" / "engines");
+    std::filesystem::create_directories(dir.Path() / "engines");
+    std::filesystem::copy_file(TARVO_FAKE_GAME, dir.Dir() + "engines/quakespasm");
     const auto previous = std::filesystem::current_path();
     std::filesystem::current_path(dir.Path());
-    setenv("PATH", "bin", 1);
-    const FakeGameRecord started = Started(quake + "quakespasm -x", quake);
-    EXPECT_EQ(platform::PlanProgramStart(quake + "quakespasm", quake).file, bin + "quakespasm");
+    const std::string gameEngines = quake + "engines/";
+    std::filesystem::copy_file(TARVO_FAKE_GAME, gameEngines + "quakespasm");
+    for (const std::string path : {"engines", "engines/", "/nonexistent:engines"}) {
+        SCOPED_TRACE(path);
+        setenv("PATH", path.c_str(), 1);
+        const platform::ProgramStart start = platform::PlanProgramStart(quake + "quakespasm -x", quake);
+        EXPECT_EQ(start.file, gameEngines + "quakespasm");
+        EXPECT_TRUE(start.onPath);
+    }
     std::filesystem::current_path(previous);
+    setenv("PATH", "engines", 1);
+    const FakeGameRecord started = Started(quake + "quakespasm -x", quake);
+    EXPECT_EQ(started.file, gameEngines + "quakespasm");
+    EXPECT_EQ(started.name, "quakespasm");
     EXPECT_EQ(started.cwd + "/", quake);
     EXPECT_THAT(started.arguments, ElementsAre("-x"));
+}
+
+TEST_F(SystemWidePrograms, EveryEmptyEntryOfPathIsTheGameFolder) {
+    std::filesystem::copy_file(TARVO_FAKE_GAME, quake + "wine");
+    WriteBytes(quake + "glquake.exe", "MZ windows program");
+    const std::string nothing = dir.Dir() + "nothing";
+    for (const std::string& path :
+         {":" + nothing, nothing + ":", nothing + "::" + bin, std::string(), nothing + ":.:" + bin}) {
+        SCOPED_TRACE("PATH=" + path);
+        setenv("PATH", path.c_str(), 1);
+        const platform::ProgramStart start = platform::PlanProgramStart(quake + "glquake.exe -x", quake);
+        EXPECT_EQ(start.file, quake + "wine");
+        EXPECT_THAT(start.arguments, ElementsAre("wine", quake + "glquake.exe", "-x"));
+    }
 }
 
 TEST_F(SystemWidePrograms, TheWorkingDirectoryIsAFullPath) {
@@ -281,12 +311,28 @@ TEST_F(WindowsPrograms, WineStartsThemInTheGameFolderWithTheEnvironment) {
     }
 }
 
+TEST_F(WindowsPrograms, ANameWithoutExtensionFindsTheExe) {
+    const FakeGameRecord started = Started(quake + "glquake -width 640", quake);
+    EXPECT_EQ(started.file, bin + "wine");
+    EXPECT_THAT(started.arguments, ElementsAre(quake + "glquake.exe", "-width", "640"));
+    const platform::ProgramStart start = platform::PlanProgramStart(quake + "glquake -x", quake);
+    EXPECT_EQ(start.program, quake + "glquake.exe");
+    EXPECT_TRUE(start.throughWine);
+    EXPECT_FALSE(start.onPath);
+    EXPECT_FALSE(platform::PlanProgramStart(quake + "glquake.dat -x", quake).found)
+        << "a name with an extension of its own gets no other";
+    std::filesystem::copy_file(TARVO_FAKE_GAME, quake + "glquake");
+    EXPECT_EQ(platform::PlanProgramStart(quake + "glquake -x", quake).file, quake + "glquake")
+        << "the program named as it is comes first";
+}
+
 TEST_F(WindowsPrograms, WithoutWineTheStartFailsAsForAnyProgramThatCannotStart) {
     std::filesystem::remove(bin + "wine");
     EXPECT_NE(platform::StartProgram(quake + "glquake.exe -width 640", quake, 1), 0);
     const platform::ProgramStart start = platform::PlanProgramStart(quake + "glquake.exe", quake);
     EXPECT_TRUE(start.wineMissing);
     EXPECT_EQ(start.file, quake + "glquake.exe");
+    EXPECT_THAT(start.arguments, ElementsAre("wine", quake + "glquake.exe")) << "a shell looks wine up";
     WriteBytes(quake + "readme.txt", "MX is not MZ");
     EXPECT_FALSE(platform::PlanProgramStart(quake + "readme.txt", quake).found) << "no program at all";
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Plays the game in the launch tests: records its arguments, working directory, Glide environment and
-// open descriptors to the file named by TARVO_FAKE_GAME_RECORD, then ends, or with --linger waits first.
+// Plays the game in the launch tests: records the file it runs from, its own name and arguments, working
+// directory, Glide environment and open descriptors to the file named by TARVO_FAKE_GAME_RECORD, then ends,
+// or with --linger waits first.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -22,6 +23,9 @@ int main(int argc, char** argv) {
         char cwd[4096];
         out << "pid=" << getpid() << '\n';
         out << "cwd=" << (getcwd(cwd, sizeof cwd) != nullptr ? cwd : "?") << '\n';
+        char file[4096] = {};
+        out << "file=" << (readlink("/proc/self/exe", file, sizeof file - 1) > 0 ? file : "?") << '\n';
+        out << "name=" << argv[0] << '\n';
         for (int i = 1; i < argc; ++i) {
             out << "arg=" << argv[i] << '\n';
             linger = linger || std::strcmp(argv[i], "--linger") == 0;

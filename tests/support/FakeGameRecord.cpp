@@ -27,6 +27,10 @@ bool WaitForRecord(const std::string& path, FakeGameRecord& record) {
             record.pid = std::stoi(value);
         else if (key == "cwd")
             record.cwd = value;
+        else if (key == "file")
+            record.file = value;
+        else if (key == "name")
+            record.name = value;
         else if (key == "arg")
             record.arguments.push_back(value);
         else if (key == "env")

@@ -4,10 +4,13 @@
 #include <string>
 #include <vector>
 
-// What the fake game recorded: its arguments, its working directory and its Glide environment.
+// What the fake game recorded: which copy of it ran, its arguments, its working directory and its Glide
+// environment.
 struct FakeGameRecord {
     int pid = 0;
     std::string cwd;
+    std::string file; // the copy of the program that ran
+    std::string name; // its own name, as it was given it
     std::vector<std::string> arguments;
     std::vector<std::string> environment; // "NAME=value"
     int descriptors = -1;                 // open beyond standard input, output and error

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/LockHolder.h"
 
+#include <cerrno>
 #include <csignal>
 #include <fcntl.h>
 #include <stdexcept>
@@ -14,7 +15,9 @@ LockHolder::LockHolder(const std::string& path) {
         throw std::runtime_error("pipe failed");
     child_ = fork();
     if (child_ == 0) {
-        const int fd = open(path.c_str(), O_RDWR | O_CREAT, 0644);
+        int fd = open(path.c_str(), O_RDWR | O_CREAT, 0644);
+        if (fd < 0 && errno == EISDIR)
+            fd = open(path.c_str(), O_RDONLY | O_DIRECTORY);
         const char taken = fd >= 0 && flock(fd, LOCK_EX) == 0 ? 'y' : 'n';
         [[maybe_unused]] const auto written = write(ready[1], &taken, 1);
         for (;;)

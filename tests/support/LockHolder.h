@@ -4,8 +4,8 @@
 #include <string>
 #include <sys/types.h>
 
-// Another program holding the lock on a file: a child process that takes it and waits until it is
-// killed, which drops the lock as a crash would.
+// Another program holding the lock on a file or a folder: a child process that takes it and waits until it
+// is killed, which drops the lock as a crash would.
 class LockHolder {
 public:
     explicit LockHolder(const std::string& path);

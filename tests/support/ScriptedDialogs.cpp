@@ -15,12 +15,12 @@ void ScriptedDialogs::ShowMessage(const std::string& caption, const std::string&
     shown.push_back({"message", caption, text});
 }
 
-void ScriptedDialogs::ShowInformation(const std::string& caption, const std::string& text) {
-    shown.push_back({"information", caption, text});
-}
-
 void ScriptedDialogs::ShowError(const std::string& caption, const std::string& text) {
     shown.push_back({"error", caption, text});
+}
+
+void ScriptedDialogs::ShowInformation(const std::string& caption, const std::string& text) {
+    shown.push_back({"information", caption, text});
 }
 
 std::optional<std::string> ScriptedDialogs::OpenFile(const tk::OpenFileRequest& request) {

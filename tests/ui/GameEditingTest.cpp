@@ -432,9 +432,9 @@ TEST(GameEditing, LeavingTheWindowOrLaunchingCompletesAPendingAdd) {
     }
 }
 
-// A game name entry that a refusal keeps open is dropped when the window is left by OK: nothing of it is
-// written, and the rest is saved as usual.
-TEST(GameEditing, OkDropsARefusedGameNameEntry) {
+// A game name entry that a refusal keeps open keeps the window open on it when OK is clicked, refusing
+// again; Esc drops it, and then OK saves the rest as usual and writes nothing of it.
+TEST(GameEditing, OkAfterARefusedGameNameStaysOnTheEntryUntilEscDropsIt) {
     Session s;
     ASSERT_TRUE(s.opened);
     TformMain& f = *s.f;
@@ -443,15 +443,27 @@ TEST(GameEditing, OkDropsARefusedGameNameEntry) {
     user::Type(f, "42");
     s.Tab();
     user::Click(*f.btnOK);
-    EXPECT_FALSE(f.Visible());
+    EXPECT_EQ(s.Errors().size(), 2u) << "the Tab and the click on OK are refused alike";
+    EXPECT_TRUE(f.Visible());
+    EXPECT_TRUE(f.cmbGame->Editable());
+    EXPECT_TRUE(f.cmbGame->Focused());
+    EXPECT_EQ(s.Catalogue(), Fixture("games.ini"));
+
+    user::Press(f, Qt::Key_Escape);
     EXPECT_FALSE(f.cmbGame->Editable());
     EXPECT_FALSE(s.program.shared.AddingGame);
+    // The entry left, the focus is on QuakeWorld's directory, which names no folder here: it is mended.
+    const std::string folder = s.Folder("qw");
+    s.TypeInto(*f.edtWdir, folder);
+    user::Click(*f.btnOK);
+    EXPECT_FALSE(f.Visible());
     EXPECT_EQ(f.cmbGame->ItemIndex(), 1);
-    EXPECT_EQ(s.CatalogueLines()[0], "1");
-    auto lines = s.CatalogueLines();
-    lines[0] = "0";
-    EXPECT_EQ(store::JoinLines(lines), Fixture("games.ini")) << "only the selection changed";
+    auto lines = store::SplitLines(Fixture("games.ini"));
+    lines[0] = "1";
+    lines[11] = folder + "/";
+    EXPECT_EQ(s.CatalogueLines(), lines) << "nothing of the entry is written";
     EXPECT_EQ(Trimmed(s.program.dlgStart->cmbLaunchGame->Items()), f.cmbGame->Items());
+    EXPECT_EQ(s.Errors().size(), 2u);
 }
 
 TEST(GameEditing, RemovingAModificationSelectsTheOneBeforeTheLastAndNeverTheFirst) {
@@ -635,7 +647,8 @@ TEST(GameEditing, TextsThatReadAsNumberLinesAreRefusedWhereTheyAreEntered) {
     }
 }
 
-// A refused text kept in its field never reaches the catalogue by the save of another field.
+// A refused text kept in its field never reaches the catalogue by the save of another field: the field
+// keeps the focus, and Esc drops the text.
 TEST(GameEditing, AKeptRefusedTextIsNotSavedLater) {
     Session s;
     ASSERT_TRUE(s.opened);
@@ -643,11 +656,16 @@ TEST(GameEditing, AKeptRefusedTextIsNotSavedLater) {
     s.TypeInto(*f.edtCmd, "5");
     s.Tab();
     s.program.dialogs.shown.clear();
-    s.TypeInto(*f.edtQSpyapp, "/opt/qspy");
-    s.Tab();
+    user::Click(*f.edtQSpyapp);
     EXPECT_THAT(s.Errors(), ElementsAre("\"5\" can't be used as a command line: the game list reads a line "
                                         "holding only a number as a game's start."));
+    EXPECT_TRUE(f.edtCmd->Focused());
+    user::Press(f, Qt::Key_Escape);
+    EXPECT_EQ(f.edtCmd->Text(), "glquake.exe");
+    EXPECT_THAT(s.program.shared.ModCmds, ElementsAre("glquake.exe", "glquake.exe -game ctf"));
+    user::ChooseEntry(*s.program.dlgStart->cmbLaunchMod, 0);
     EXPECT_EQ(s.Catalogue(), Fixture("games.ini"));
+    EXPECT_EQ(s.Errors().size(), 1u);
 }
 
 TEST(GameEditing, BrowsingForTheGameSetsTheDirectoryAndTheCommandAndSaves) {

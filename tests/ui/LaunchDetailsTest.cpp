@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/LaunchDetails.h"
 #include "support/LaunchSite.h"
+#include "support/RunProgram.h"
 #include "support/UserInput.h"
 
 #include <QAbstractButton>
@@ -164,7 +165,7 @@ TEST_F(LaunchDetails, OpeningThemAndCopyingTheLineChangeNothing) {
     TformLaunchDetails& details = OpenDetails(*this);
     EXPECT_EQ(details.Caption(), "Launch details");
     user::Click(*details.btnCopy);
-    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), details.Description().plan.commandLine);
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), details.Description().commandLine);
     EXPECT_EQ(Now(), before) << "nothing written, no control, no shared value, no variable changed";
     user::Click(*details.btnClose);
     EXPECT_FALSE(details.Visible());
@@ -209,7 +210,7 @@ TEST_F(LaunchDetails, ThePassThroughConfigurationShowsThePlainCommandLine) {
     EXPECT_THAT(DescriptionText(details), Contains("Glide variables: none: the plain command line"));
     EXPECT_THAT(details.plan.environment, IsEmpty());
     EXPECT_EQ(details.plan.commandLine, quake + "game -quake");
-    EXPECT_THAT(DescriptionText(details), Contains("Command line: " + quake + "game -quake"));
+    EXPECT_THAT(DescriptionText(details), Contains("Command line: '" + quake + "game' '-quake'"));
 
     user::Click(*s->rbtnLaunch);
     const FakeGameRecord launched = Started();
@@ -217,6 +218,74 @@ TEST_F(LaunchDetails, ThePassThroughConfigurationShowsThePlainCommandLine) {
     EXPECT_THAT(launched.arguments, ElementsAre("-quake"));
     EXPECT_THAT(launched.environment, IsEmpty());
     EXPECT_EQ(launched.cwd + "/", details.start.directory);
+}
+
+struct PastedCase {
+    const char* what;
+    void (*arrange)(LaunchSite& site);
+    std::string (*program)(const LaunchSite& site); // the file that runs
+};
+
+TEST(LaunchDetailsCommandLine, PastedIntoAShellItStartsWhatTheLaunchStarts) {
+    const PastedCase cases[] = {
+        {"a program in the game folder", [](LaunchSite&) {},
+         [](const LaunchSite& site) { return site.quake + "game"; }},
+        {"a program on PATH",
+         [](LaunchSite& site) {
+             fs::copy_file(TARVO_FAKE_GAME, site.bin + "darkplaces");
+             site.games[0].modifications[0].second = "darkplaces -quake";
+         },
+         [](const LaunchSite& site) { return site.bin + "darkplaces"; }},
+        {"a Windows program named without its .exe, through wine",
+         [](LaunchSite& site) {
+             fs::copy_file(TARVO_FAKE_GAME, site.bin + "wine");
+             WriteBytes(site.quake + "glquake.exe", "MZ windows program");
+             site.games[0].modifications[0].second = "glquake -quake";
+         },
+         [](const LaunchSite& site) { return site.bin + "wine"; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        LaunchSite site;
+        c.arrange(site);
+        site.StartShown();
+        TformLaunchDetails& details = OpenDetails(site);
+        user::Click(*details.btnCopy);
+        const std::string copied = QGuiApplication::clipboard()->text().toStdString();
+        EXPECT_THAT(details.memDetails->Lines(), Contains("Command line: " + copied));
+        EXPECT_THAT(details.Description().problems, IsEmpty());
+        user::Click(*details.btnClose);
+        ASSERT_TRUE(user::ShowActive(*site.s));
+
+        user::Click(*site.s->rbtnLaunch);
+        const FakeGameRecord launched = site.Started();
+        ASSERT_EQ(RunProgram({"/bin/sh", "-c", copied}), 0) << copied;
+        const FakeGameRecord pasted = site.Started();
+        EXPECT_EQ(launched.file, c.program(site));
+        EXPECT_EQ(pasted.file, launched.file);
+        EXPECT_THAT(pasted.arguments, ElementsAreArray(launched.arguments));
+        EXPECT_THAT(pasted.arguments, Contains("-quake"));
+    }
+}
+
+TEST_F(LaunchDetails, TheLogsOfTheGameAndOfQuakeSpyAreListedWithTheFiles) {
+    const std::string state = root + "state";
+    setenv("XDG_STATE_HOME", state.c_str(), 1);
+    StartShown();
+    const std::vector<std::string> text = DescriptionText(DetailsOnce(*this));
+    unsetenv("XDG_STATE_HOME");
+    const auto files = std::find(text.begin(), text.end(), "Files a launch writes:");
+    const auto problems = std::find(text.begin(), text.end(), "Problems:");
+    const std::vector<std::string> listed(files, problems);
+    EXPECT_THAT(listed, Contains("    " + state + "/tarvo/launch.log (the game's output)"));
+    EXPECT_THAT(listed,
+                Contains("    " + state + "/tarvo/quakespy.log (QuakeSpy's output, when QuakeSpy starts)"));
+}
+
+TEST_F(LaunchDetails, QuakeWorldInQuakesFolderOverwritesNothing) {
+    games[1].directory = quake;
+    StartShown();
+    EXPECT_THAT(DetailsOnce(*this).problems, IsEmpty()) << "its files have names of their own";
 }
 
 struct ProblemCase {
@@ -286,6 +355,48 @@ TEST(LaunchDetailsProblems, EachIsNamedAndTheLaunchMeetsIt) {
                     "glquake.exe is a Windows program, which needs wine, and wine is not installed.";
          },
          [](const LaunchSite&) { return std::vector<std::string>{kFailed}; }, false},
+        {"two games in one folder",
+         [](LaunchSite& site) {
+             fs::create_directory_symlink(site.quake, site.root + "also quake");
+             site.games[2].directory = site.root + "also quake/";
+         },
+         [](const LaunchSite& site) {
+             return "Games \"Quake\" and \"Hexen II\" have the same folder " + site.root +
+                    "also quake/: their files there have the same names, and those of \"Hexen II\", written "
+                    "last, are the ones kept.";
+         },
+         [](const LaunchSite&) { return std::vector<std::string>{}; }, true},
+        {"a heap below the engine's own",
+         [](LaunchSite& site) {
+             fs::copy_file(TARVO_FAKE_GAME, site.bin + "quakespasm");
+             site.games[0].modifications[0].second = "quakespasm -quake";
+         },
+         [](const LaunchSite&) {
+             return std::string(
+                 "The heap size 16384 (-heapsize, in KB) is below the 262144 KB that quakespasm "
+                 "takes by default, so larger maps may fail to load (\"Hunk_Alloc: failed\"); "
+                 "an empty Heapsize leaves the engine its own.");
+         },
+         [](const LaunchSite&) { return std::vector<std::string>{}; }, true},
+        {"a script on PATH that gives the engine a base folder of its own",
+         [](LaunchSite& site) {
+             fs::create_directories(site.root + "lib/ezquake");
+             fs::copy_file(TARVO_FAKE_GAME, site.root + "lib/ezquake/ezquake-linux-x86_64");
+             WriteBytes(site.bin + "ezquake",
+                        "#!/bin/sh\n# the real client keeps its files in the home\nexec '" + site.root +
+                            "lib/ezquake/ezquake-linux-x86_64' -basedir "
+                            "\"$HOME/.ezquake\" \"$@\"\n");
+             fs::permissions(site.bin + "ezquake", fs::perms::owner_all);
+             site.games[0].modifications[0].second = "ezquake -quake";
+         },
+         [](const LaunchSite& site) {
+             const std::string real = site.root + "lib/ezquake/ezquake-linux-x86_64";
+             return site.bin + "ezquake is a script that starts " + real +
+                    " with a -basedir of its own, so the data in " + site.quake +
+                    " and its Tarvo.cfg are never read; name " + real +
+                    " in the command to start it in the game's folder.";
+         },
+         [](const LaunchSite&) { return std::vector<std::string>{}; }, true},
         {"no configuration to launch with",
          [](LaunchSite& site) { fs::remove(site.program.dir.File("Tarvo.dat")); },
          [](const LaunchSite&) {

@@ -84,4 +84,100 @@ TEST_F(ShellLaunch, AProgramFromPathAndAWindowsProgramStartTheSameFromTheScript)
     }
 }
 
+// The launch, then Quake's Tarvo.sh under sh and under bash: the same program with the same name and
+// arguments, in the same folder.
+void ExpectTheShellsStartWhatTheLaunchStarted(LaunchSite& site, const std::string& program) {
+    user::Click(*site.s->rbtnLaunch);
+    const FakeGameRecord launched = site.Started();
+    EXPECT_EQ(launched.file, program);
+    for (const char* shell : {"/bin/sh", "/bin/bash"}) {
+        SCOPED_TRACE(shell);
+        ASSERT_EQ(RunProgram({shell, site.quake + "Tarvo.sh"}), 0);
+        const FakeGameRecord scripted = site.Started();
+        EXPECT_EQ(scripted.file, launched.file);
+        EXPECT_EQ(scripted.name, launched.name);
+        EXPECT_THAT(scripted.arguments, ElementsAreArray(launched.arguments));
+        EXPECT_EQ(scripted.cwd, launched.cwd);
+    }
+}
+
+struct PathCase {
+    const char* what;
+    std::string command;
+    std::string (*path)(const LaunchSite& site);
+    std::vector<std::string> (*planted)(const LaunchSite& site); // copies of the test game
+    std::string (*program)(const LaunchSite& site);              // the one that runs
+};
+
+// Quake's folder holds a Windows program, which wine starts, so that an entry of PATH that means the
+// game's folder finds the wine planted there.
+TEST_F(ShellLaunch, TheScriptAndTheLaunchTakeTheSameProgramFromPath) {
+    const PathCase cases[] = {
+        {"a relative entry is taken in the game's folder", "quakespasm -quake",
+         [](const LaunchSite& site) { return "engines:" + site.bin; },
+         [](const LaunchSite& site) {
+             return std::vector<std::string>{site.quake + "engines/quakespasm", site.bin + "quakespasm",
+                                             site.root + "engines/quakespasm"};
+         },
+         [](const LaunchSite& site) { return site.quake + "engines/quakespasm"; }},
+        {"a program planted in the game's folder comes first", "quakespasm -quake",
+         [](const LaunchSite& site) { return site.bin; },
+         [](const LaunchSite& site) {
+             return std::vector<std::string>{site.quake + "quakespasm", site.bin + "quakespasm"};
+         },
+         [](const LaunchSite& site) { return site.quake + "quakespasm"; }},
+        {"\".\" is the game's folder", "glquake.exe -quake",
+         [](const LaunchSite& site) { return ".:" + site.bin; },
+         [](const LaunchSite& site) {
+             return std::vector<std::string>{site.quake + "wine", site.bin + "wine"};
+         },
+         [](const LaunchSite& site) { return site.quake + "wine"; }},
+        {"a leading empty entry", "glquake.exe -quake", [](const LaunchSite& site) { return ":" + site.bin; },
+         [](const LaunchSite& site) {
+             return std::vector<std::string>{site.quake + "wine", site.bin + "wine"};
+         },
+         [](const LaunchSite& site) { return site.quake + "wine"; }},
+        {"a trailing empty entry", "glquake.exe -quake",
+         [](const LaunchSite& site) { return site.bin + ":"; },
+         [](const LaunchSite& site) { return std::vector<std::string>{site.quake + "wine"}; },
+         [](const LaunchSite& site) { return site.quake + "wine"; }},
+        {"a doubled empty entry", "glquake.exe -quake",
+         [](const LaunchSite& site) { return site.root + "nothing::" + site.bin; },
+         [](const LaunchSite& site) {
+             return std::vector<std::string>{site.quake + "wine", site.bin + "wine"};
+         },
+         [](const LaunchSite& site) { return site.quake + "wine"; }},
+        {"a Windows program named without its .exe", "glquake -quake",
+         [](const LaunchSite& site) { return site.bin; },
+         [](const LaunchSite& site) { return std::vector<std::string>{site.bin + "wine"}; },
+         [](const LaunchSite& site) { return site.bin + "wine"; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        LaunchSite site;
+        WriteBytes(site.quake + "glquake.exe", "MZ windows program");
+        for (const std::string& copy : c.planted(site)) {
+            std::filesystem::create_directories(std::filesystem::path(copy).parent_path());
+            std::filesystem::copy_file(TARVO_FAKE_GAME, copy);
+        }
+        site.games[0].modifications[0].second = c.command;
+        setenv("PATH", c.path(site).c_str(), 1);
+        site.StartShown();
+        ExpectTheShellsStartWhatTheLaunchStarted(site, c.program(site));
+    }
+}
+
+TEST_F(ShellLaunch, AProgramMissingWhenTheScriptWasWrittenIsFoundOnceInstalled) {
+    LaunchSite site;
+    site.games[0].modifications[0].second = "quakespasm -quake";
+    site.StartShown();
+    user::Click(*site.s->rbtnLaunch);
+    ASSERT_EQ(site.program.dialogs.shown.size(), 1u) << "the start failed";
+    EXPECT_THAT(ReadBytes(site.quake + "Tarvo.sh"), testing::HasSubstr("exec 'quakespasm' '-quake'"));
+    EXPECT_NE(RunProgram({site.quake + "Tarvo.sh"}), 0);
+
+    std::filesystem::copy_file(TARVO_FAKE_GAME, site.bin + "quakespasm");
+    ExpectTheShellsStartWhatTheLaunchStarted(site, site.bin + "quakespasm");
+}
+
 } // namespace

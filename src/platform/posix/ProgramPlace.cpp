@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <optional>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -33,21 +34,39 @@ bool IsProgramFile(const std::string& path) {
     return IsRegularFile(path) && (access(path.c_str(), X_OK) == 0 || StartsAsWindowsProgram(path));
 }
 
-// A folder of PATH that is no full path is taken in this program's current directory: the program starts
-// in another one.
-std::optional<std::string> FindOnPath(const std::string& name) {
-    const std::string here = CurrentDirectory().value_or(".") + "/";
+// The folders of PATH as a POSIX shell takes them: an empty entry (leading, trailing or doubled) and "."
+// are the current folder, and a folder that is no full path is taken in it.
+std::optional<std::string> FindOnPath(const std::string& name, const std::string& currentFolder) {
     const char* path = std::getenv("PATH");
-    for (std::string rest = path != nullptr ? path : ""; !rest.empty();) {
-        const std::size_t colon = rest.find(':');
-        std::string folder = rest.substr(0, colon);
-        rest = colon == std::string::npos ? "" : rest.substr(colon + 1);
-        if (!folder.starts_with('/'))
+    if (path == nullptr)
+        return std::nullopt;
+    const std::string here = currentFolder.ends_with('/') ? currentFolder : currentFolder + "/";
+    const std::string_view entries = path;
+    for (std::size_t begin = 0;;) {
+        const std::size_t colon = entries.find(':', begin);
+        std::string folder(entries.substr(begin, colon == std::string_view::npos ? colon : colon - begin));
+        if (folder.empty() || folder == ".")
+            folder = here;
+        else if (!folder.starts_with('/'))
             folder = here + folder;
         const std::string candidate = folder.ends_with('/') ? folder + name : folder + "/" + name;
         if (IsProgramFile(candidate))
             return candidate;
+        if (colon == std::string_view::npos)
+            return std::nullopt;
+        begin = colon + 1;
     }
+}
+
+// A program named without an extension, and missing, is taken with ".exe", as Windows takes it: a Windows
+// program copied over keeps its extension, and its command line may leave it out.
+std::optional<std::string> ProgramAt(const std::string& path) {
+    if (IsProgramFile(path))
+        return path;
+    const std::size_t leaf = path.find_last_of('/');
+    const bool hasExtension = path.find('.', leaf == std::string::npos ? 0 : leaf + 1) != std::string::npos;
+    if (!hasExtension && IsProgramFile(path + ".exe"))
+        return path + ".exe";
     return std::nullopt;
 }
 
@@ -57,19 +76,17 @@ std::optional<std::string> FindOnPath(const std::string& name) {
 // for there and then on PATH.
 ProgramPlace PlaceOfProgram(const std::string& name) {
     const std::string here = CurrentDirectory().value_or(".") + "/";
-    if (name.find('/') != std::string::npos) {
-        const std::string path = name.front() == '/' ? name : here + name;
-        return {path, IsProgramFile(path)};
-    }
-    if (IsProgramFile(here + name))
-        return {here + name, true};
-    if (const auto onPath = FindOnPath(name))
+    const bool bare = name.find('/') == std::string::npos;
+    const std::string path = name.starts_with('/') ? name : here + name;
+    if (const auto program = ProgramAt(path))
+        return {*program, true};
+    if (const auto onPath = bare ? FindOnPath(name, here) : std::nullopt)
         return {*onPath, true, true};
-    return {here + name, false};
+    return {path, false};
 }
 
-ProgramPlace PlaceOnPath(const std::string& name) {
-    if (const auto onPath = FindOnPath(name))
+ProgramPlace PlaceOnPath(const std::string& name, const std::string& currentFolder) {
+    if (const auto onPath = FindOnPath(name, currentFolder))
         return {*onPath, true, true};
     return {name, false};
 }

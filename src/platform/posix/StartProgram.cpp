@@ -20,8 +20,11 @@ struct Program {
     std::vector<std::string> arguments; // the program's own name first
 };
 
+// A Windows program without wine to start it is not started at all: it is no program here.
 Program Parse(const std::string& commandLine, const std::string& currentDir) {
     ProgramStart start = PlanProgramStart(commandLine, currentDir);
+    if (start.wineMissing)
+        return {};
     return {std::move(start.file), std::move(start.arguments)};
 }
 

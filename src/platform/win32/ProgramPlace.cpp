@@ -83,7 +83,7 @@ ProgramPlace PlaceOfProgram(const std::string& name) {
     return {file, false};
 }
 
-ProgramPlace PlaceOnPath(const std::string& name) {
+ProgramPlace PlaceOnPath(const std::string& name, const std::string&) {
     return {name, false};
 }
 
