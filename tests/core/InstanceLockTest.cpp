@@ -13,14 +13,6 @@ namespace {
 using Result = platform::InstanceLock::Result;
 namespace fs = std::filesystem;
 
-std::vector<std::string> Entries(const fs::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 // What may stand in a program folder, or be done to it, without taking the guard away.
 struct FolderCase {
     const char* name;
@@ -43,7 +35,7 @@ TEST_P(InstanceLockIn, OneProgramAtATimeAndFreedWhenItDies) {
     const fs::path dir = temp.Path() / "tarvo";
     fs::create_directory(dir);
     GetParam().prepare(dir);
-    const auto before = Entries(dir);
+    const auto before = EntriesOf(dir);
     std::unique_ptr<platform::InstanceLock> lock;
     {
         LockHolder first(dir.string());
@@ -57,7 +49,7 @@ TEST_P(InstanceLockIn, OneProgramAtATimeAndFreedWhenItDies) {
         << "this program holds it";
     lock.reset();
     EXPECT_EQ(platform::InstanceLock::Take(dir.string(), second), Result::Taken) << "released when dropped";
-    EXPECT_EQ(Entries(dir), before) << "nothing in the folder is made or changed";
+    EXPECT_EQ(EntriesOf(dir), before) << "nothing in the folder is made or changed";
     fs::permissions(dir, fs::perms(0755));
 }
 

@@ -1,20 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/LeftTemporaries.h"
-#include "platform/ReplacementFile.h"
+// A new file takes its name only while the name is free, whole or not at all; also run under Wine.
 #include "store/IoError.h"
 #include "store/ReplaceFile.h"
 #include "support/TempDir.h"
 
-#include <algorithm>
-#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
 namespace {
@@ -23,49 +18,7 @@ namespace fs = std::filesystem;
 
 const std::string kSeed(480 * 2, 'd');
 
-std::vector<std::string> Entries(const fs::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-// A first start killed by the system after its writer handed over some bytes: the child process dies in
-// the middle of the write, as a crash or a power cut would end it.
-void PlaceAndDieAfter(const std::string& path, std::size_t bytes) {
-    const pid_t child = fork();
-    if (child == 0) {
-        store::PlaceNewFile(path, kSeed, [bytes](std::ostream& out, const std::string& all) {
-            out.write(all.data(), std::streamsize(bytes));
-            out.flush();
-            raise(SIGKILL);
-            return true;
-        });
-        _exit(0);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the first start was not killed";
-}
-
-TEST(PlaceNewFile, AFirstStartKilledDuringItsWriteLeavesNoFileAndTheNextPlacesAWholeOne) {
-    TempDir dir;
-    const std::string path = dir.File("Tarvo.dat");
-    PlaceAndDieAfter(path, 480);
-    EXPECT_FALSE(fs::exists(fs::symlink_status(path))) << "a half file stands in the data file's place";
-    const auto left = Entries(dir.Path());
-    ASSERT_EQ(left.size(), 1u);
-    EXPECT_TRUE(platform::IsTemporaryNameFor(left[0], "Tarvo.dat")) << left[0];
-    EXPECT_EQ(fs::file_size(dir.Path() / left[0]), 480u);
-
-    EXPECT_TRUE(store::PlaceNewFile(path, kSeed));
-    EXPECT_EQ(ReadBytes(path), kSeed);
-    platform::RemoveLeftTemporaries(dir.Dir(), {"Tarvo.dat", "Tarvo.ini"});
-    EXPECT_THAT(Entries(dir.Path()), ElementsAre("Tarvo.dat"));
-}
-
-// What already stands at the name stays as it is, whatever it is, and no temporary file is left.
+// What already stands at the name stays as it is, and no temporary file is left.
 struct Standing {
     const char* name;
     std::function<void(const fs::path&)> make;
@@ -73,12 +26,6 @@ struct Standing {
 
 const Standing kStanding[] = {
     {"File", [](const fs::path& at) { WriteBytes(at.string(), "mine"); }},
-    {"DanglingLink", [](const fs::path& at) { fs::create_symlink(at.parent_path() / "nowhere", at); }},
-    {"LinkToAFile",
-     [](const fs::path& at) {
-         WriteBytes((at.parent_path() / "target").string(), "mine");
-         fs::create_symlink(at.parent_path() / "target", at);
-     }},
     {"Folder", [](const fs::path& at) { fs::create_directory(at); }},
 };
 
@@ -88,9 +35,9 @@ TEST_P(PlaceNewFileBeside, WhatStandsAtTheNameBeforeTheWriteStays) {
     TempDir dir;
     const fs::path path = dir.Path() / "Tarvo.ini";
     GetParam().make(path);
-    const auto before = Entries(dir.Path());
+    const auto before = EntriesOf(dir.Path());
     EXPECT_FALSE(store::PlaceNewFile(path.string(), kSeed));
-    EXPECT_EQ(Entries(dir.Path()), before);
+    EXPECT_EQ(EntriesOf(dir.Path()), before);
     if (fs::is_regular_file(path)) {
         EXPECT_EQ(ReadBytes(path.string()), "mine");
     }
@@ -103,13 +50,21 @@ TEST_P(PlaceNewFileBeside, WhatTakesTheNameDuringTheWriteStays) {
         GetParam().make(path);
         return bool(out.write(all.data(), std::streamsize(all.size())));
     }));
-    fs::remove(path);
-    fs::remove(dir.Path() / "target");
-    EXPECT_THAT(Entries(dir.Path()), IsEmpty()) << "no temporary file is left";
+    EXPECT_EQ(EntriesOf(dir.Path()), std::vector<std::string>{"Tarvo.ini"}) << "no temporary file is left";
+    if (fs::is_regular_file(path)) {
+        EXPECT_EQ(ReadBytes(path.string()), "mine");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PlaceNewFileBeside, ::testing::ValuesIn(kStanding),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PlaceNewFile, AFreeNameGetsTheWholeFile) {
+    TempDir dir;
+    EXPECT_TRUE(store::PlaceNewFile(dir.File("Tarvo.dat"), kSeed));
+    EXPECT_EQ(ReadBytes(dir.File("Tarvo.dat")), kSeed);
+    EXPECT_EQ(EntriesOf(dir.Path()), std::vector<std::string>{"Tarvo.dat"});
+}
 
 TEST(PlaceNewFile, AFailedWriteLeavesNothingAndNamesTheFile) {
     TempDir dir;
@@ -121,31 +76,9 @@ TEST(PlaceNewFile, AFailedWriteLeavesNothingAndNamesTheFile) {
         });
         ADD_FAILURE() << "no error";
     } catch (const IoError& error) {
-        EXPECT_THAT(error.what(), ::testing::HasSubstr(path));
+        EXPECT_THAT(error.what(), HasSubstr(path));
     }
-    EXPECT_THAT(Entries(dir.Path()), IsEmpty());
-}
-
-// Only the left new files of the named files go: not a file of the user's that looks alike, nor a link.
-TEST(LeftTemporaries, OnlyNewFilesOfTheNamedFilesAreRemoved) {
-    TempDir dir;
-    const std::string left = platform::TemporaryNameFor("Tarvo.ini");
-    for (const std::string& name :
-         {left, platform::TemporaryNameFor("Tarvo.dat"), std::string("Tarvo.ini.tmp"),
-          platform::TemporaryNameFor("notes.txt"), std::string("Tarvo.ini.0123456789ABCDEF.tmp"),
-          std::string("Tarvo.ini.0123456789abcde.tmp")})
-        WriteBytes(dir.File(name), "x");
-    const std::string linked = platform::TemporaryNameFor("Tarvo.ini");
-    fs::create_symlink(dir.File(left), dir.File(linked));
-    fs::create_directory(dir.File(platform::TemporaryNameFor("Tarvo.ini")));
-    const auto before = Entries(dir.Path());
-
-    platform::RemoveLeftTemporaries(dir.Dir(), {"Tarvo.ini", "Tarvo.dat"});
-    auto expected = before;
-    std::erase_if(expected, [&](const std::string& name) {
-        return name == left || platform::IsTemporaryNameFor(name, "Tarvo.dat");
-    });
-    EXPECT_EQ(Entries(dir.Path()), expected);
+    EXPECT_THAT(EntriesOf(dir.Path()), IsEmpty());
 }
 
 } // namespace

@@ -15,14 +15,6 @@
 
 namespace {
 
-std::vector<std::string> Entries(const std::filesystem::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 // Tarvo running in its program folder as its program entry starts it: the folder locked, the windows made,
 // later starts answered.
 class SecondStart : public ::testing::Test {
@@ -65,7 +57,7 @@ TEST_F(SecondStart, TheRunningStartWindowComesToTheFrontAndTheSecondEndsWithStat
     other.show();
     other.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
-    const auto before = Entries(program.dir.Path());
+    const auto before = EntriesOf(program.dir.Path());
 
     StartAgain();
     EXPECT_EQ(status, 0);
@@ -74,7 +66,7 @@ TEST_F(SecondStart, TheRunningStartWindowComesToTheFrontAndTheSecondEndsWithStat
     EXPECT_TRUE(QTest::qWaitForWindowActive(program.dlgStart->Client()));
     EXPECT_TRUE(program.dlgStart->Visible());
     EXPECT_TRUE(program.dialogs.shown.empty());
-    EXPECT_EQ(Entries(program.dir.Path()), before) << "the second start made or changed a file";
+    EXPECT_EQ(EntriesOf(program.dir.Path()), before) << "the second start made or changed a file";
 }
 
 TEST_F(SecondStart, WhileTheSettingsWindowIsOpenItComesToTheFront) {
