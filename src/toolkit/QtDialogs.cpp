@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QSortFilterProxyModel>
 #include <QStringList>
@@ -15,11 +17,12 @@
 namespace tk {
 namespace {
 
+// The window system draws the caption beside its own buttons in the title bar; this much room is kept for
+// them, so that a box as narrow as a short text still shows its caption whole.
+constexpr int kTitleButtonsWidth = 128;
+
 void ShowBox(QMessageBox::Icon icon, const std::string& caption, const std::string& text) {
-    QMessageBox box(icon, ToQt(caption), MessageText(text), QMessageBox::Ok);
-    // A message may quote a game's output, which is shown as it is, never as markup.
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    MakeMessageBox(icon, caption, text)->exec();
 }
 
 // "Executable files|*.exe|All files|*.*" becomes "Executable files (*.exe);;All files (*.*)".
@@ -84,6 +87,20 @@ private:
 };
 
 } // namespace
+
+std::unique_ptr<QMessageBox> MakeMessageBox(int icon, const std::string& caption, const std::string& text) {
+    auto box = std::make_unique<QMessageBox>(QMessageBox::Icon(icon), ToQt(caption), MessageText(text),
+                                             QMessageBox::Ok);
+    // A message may quote a game's output, which is shown as it is, never as markup.
+    box->setTextFormat(Qt::PlainText);
+    QFont titleFont = box->font();
+    titleFont.setBold(true);
+    const int width = QFontMetrics(titleFont).horizontalAdvance(box->windowTitle()) + kTitleButtonsWidth;
+    if (auto* grid = qobject_cast<QGridLayout*>(box->layout()))
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), grid->rowCount(),
+                      0, 1, grid->columnCount());
+    return box;
+}
 
 QtDialogs::QtDialogs() = default;
 QtDialogs::~QtDialogs() = default;

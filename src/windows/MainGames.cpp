@@ -2,6 +2,7 @@
 // The settings window's games and modifications: choosing, adding and removing them, the command and
 // the working directory.
 #include "platform/FileTests.h"
+#include "platform/HomeFolder.h"
 #include "platform/Paths.h"
 #include "store/Catalogue.h"
 #include "toolkit/Application.h"
@@ -131,8 +132,10 @@ void TformMain::DropModAdd() {
     edtCmd->SetText(ModCommand(cmbMod->ItemIndex()));
 }
 
+// Modification 0 is never removed, so Remove is offered only for the others.
 void TformMain::ModPopupPopup() {
     btnDummy->SetFocus();
+    DelModMenu->SetEnabled(cmbMod->ItemIndex() > 0);
 }
 
 // The command field keeps the program part of the command, ready for the new modification's options.
@@ -174,9 +177,10 @@ void TformMain::edtCmdExit() {
 }
 
 // The launch outputs put "Id1" and file names right behind the directory, so it keeps exactly one final
-// separator.
+// separator. A directory typed from the home folder's "~" is checked and kept as the full path, which
+// the games and the scripts can use.
 void TformMain::edtWdirExit() {
-    const std::string text = edtWdir->Text();
+    const std::string text = platform::ExpandHome(edtWdir->Text());
     RefuseNumberLine(*edtWdir, text, store::kAsWorkingDirectory);
     if (!text.empty()) {
         const std::string directory = platform::WithOneTrailingSeparator(text);

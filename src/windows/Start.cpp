@@ -30,6 +30,7 @@ TdlgStart::TdlgStart(SharedValues& shared) : tk::Form("dlgStart", tk::BorderStyl
     SetHelpContext(kHelpContext);
     tk::BuildLayout(*this, StartLayout(), CreateRunButton);
     Bind(Image1, "Image1");
+    Image1->SetMovesWindow(); // the window has no title bar
     Bind(btnDummy, "btnDummy");
     Bind(btnTools, "btnTools");
     Bind(BitBtn1, "BitBtn1");

@@ -19,6 +19,7 @@ TformMain::TformMain(SharedValues& shared, TdlgStart& dlgStart)
     SetIcon("icon");
     tk::BuildLayout(*this, MainLayout());
     BindControls();
+    edtWdir->ShowAsPath();
     dlgQdir.filter = "Executable files|*.exe|All files|*.*";
     dlgQdir.initialDir = platform::FirstBrowseFolder();
     dlgQdir.executablesInFirstFilter = platform::ExecutablesByPermission();

@@ -6,6 +6,10 @@
 #include "support/MenuInput.h"
 #include "support/OpenSettings.h"
 
+#include <QApplication>
+#include <QHelpEvent>
+#include <QLineEdit>
+#include <QToolTip>
 #include <filesystem>
 #include <functional>
 #include <gmock/gmock.h>
@@ -466,8 +470,12 @@ TEST(GameEditing, RemovingAModificationSelectsTheOneBeforeTheLastAndNeverTheFirs
     Session s;
     ASSERT_TRUE(s.opened);
     TformMain& f = *s.f;
-    ASSERT_TRUE(s.ModMenu(*f.DelModMenu));
-    EXPECT_THAT(f.cmbMod->Items(), ElementsAre("Normal Game", "Catch The Flag")) << "modification 0 stays";
+    ASSERT_TRUE(user::OpenMenu(*f.cmbMod, *f.ModPopup));
+    EXPECT_FALSE(f.DelModMenu->Enabled()) << "modification 0 stays";
+    user::ClickMenuItem(*f.ModPopup, *f.DelModMenu);
+    EXPECT_THAT(f.cmbMod->Items(), ElementsAre("Normal Game", "Catch The Flag"));
+    user::CloseMenu(*f.ModPopup);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !f.ModPopup->Menu()->isVisible(); }));
     EXPECT_EQ(s.Catalogue(), Fixture("games.ini"));
 
     user::ChooseEntry(*f.cmbMod, 1);
@@ -481,11 +489,17 @@ TEST(GameEditing, RemovingAModificationSelectsTheOneBeforeTheLastAndNeverTheFirs
     EXPECT_EQ(s.CatalogueLines()[1], "0");
 }
 
+// A directory typed from the home folder's "~" is checked and stored as its full path, which the games and
+// the scripts can use; "~name" names no home folder here.
 TEST(GameEditing, TheWorkingDirectoryKeepsExactlyOneFinalSeparator) {
     Session s;
     ASSERT_TRUE(s.opened);
     TformMain& f = *s.f;
     const std::string folder = s.Folder("quake");
+    const std::string home = s.Folder("home");
+    std::filesystem::create_directories(home + "/games/quake");
+    const std::string savedHome = getenv("HOME");
+    setenv("HOME", home.c_str(), 1);
     struct Case {
         std::string typed;
         std::string saved; // nothing when the text names no directory
@@ -496,6 +510,11 @@ TEST(GameEditing, TheWorkingDirectoryKeepsExactlyOneFinalSeparator) {
         {folder + "/", folder + "/"},
         {folder + "/missing", ""},
         {"", ""},
+        {"~/games/quake", home + "/games/quake/"},
+        {"~/games/quake/", home + "/games/quake/"},
+        {"~", home + "/"},
+        {"~/games/missing", ""},
+        {"~games/quake", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -515,6 +534,36 @@ TEST(GameEditing, TheWorkingDirectoryKeepsExactlyOneFinalSeparator) {
             EXPECT_EQ(s.program.shared.GameDir, c.saved);
         }
     }
+    setenv("HOME", savedHome.c_str(), 1);
+}
+
+// A directory too long for the field shows its start, where the folders that tell it apart are, and the
+// whole of it in the tool tip.
+TEST(GameEditing, ALongWorkingDirectoryShowsItsStartAndItsWholePathInTheToolTip) {
+    Session s;
+    ASSERT_TRUE(s.opened);
+    TformMain& f = *s.f;
+    const std::string folder = s.Folder("a-folder-whose-name-is-far-too-long-to-see-whole/games/quake");
+    QLineEdit& field = *f.edtWdir->LineEdit();
+    const auto toolTip = [&] {
+        QHelpEvent hover(QEvent::ToolTip, field.rect().center(), field.mapToGlobal(field.rect().center()));
+        QApplication::sendEvent(&field, &hover);
+        return QToolTip::isVisible() ? QToolTip::text().toStdString() : std::string("(none)");
+    };
+    const auto startShown = [&] { return field.cursorPosition() == 0; }; // the edit scrolls to its cursor
+    EXPECT_EQ(toolTip(), "Directory where the game is located\nC:\\QUAKE\\");
+
+    s.TypeInto(*f.edtWdir, folder);
+    EXPECT_FALSE(startShown()) << "while typing, the end is in view";
+    s.Tab();
+    ASSERT_GT(field.fontMetrics().horizontalAdvance(field.text()), field.width());
+    EXPECT_TRUE(startShown());
+    EXPECT_EQ(toolTip(), "Directory where the game is located\n" + folder + "/");
+
+    user::ChooseEntry(*f.cmbGame, 1);
+    user::ChooseEntry(*f.cmbGame, 0); // loaded again from the catalogue
+    EXPECT_EQ(f.edtWdir->Text(), folder + "/");
+    EXPECT_TRUE(startShown());
 }
 
 // A text the game list would take for a game's number line or its end is refused wherever it is entered;
