@@ -13,7 +13,7 @@ class QComboBox;
 namespace tk {
 
 class PopupMenu;
-struct FontSpec;
+struct FontChoice;
 
 // A drop-down list, pick-only or editable (switched at run time, keeping its entries). Selecting from
 // code runs no change handler; a user's choice does, also of the entry already selected, and so does
@@ -22,7 +22,7 @@ struct FontSpec;
 class ComboBox : public Control {
 public:
     // The list's font is given while it is made (nullptr: the one it takes from its parent).
-    ComboBox(Form& owner, std::string name, QWidget* parent, const FontSpec* font = nullptr);
+    ComboBox(Form& owner, std::string name, QWidget* parent, const FontChoice* font = nullptr);
 
     void SetItems(const std::vector<std::string>& items);
     // Takes the other list's entries and its selected position.
