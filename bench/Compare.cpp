@@ -26,11 +26,27 @@ Comparison Summarize(const std::vector<double>& figure, const std::vector<double
     return {SpreadOf(ratios), SpreadOf(differences), int(figure.size())};
 }
 
-Comparison Compare(int pairs, const Side& figure, const Side& floor) {
+void InTurn(int pair, const std::function<void()>& first, const std::function<void()>& second) {
+    if (pair % 2 == 0) {
+        first();
+        second();
+    } else {
+        second();
+        first();
+    }
+}
+
+Comparison Compare(int pairs, const Side& figure, const Side& floor, const Settle& settle) {
+    const auto measure = [&](const Side& side, double& into) {
+        if (settle)
+            settle();
+        into = side();
+    };
     std::vector<double> a, b;
     for (int i = 0; i < kWarmUpPairs + pairs; ++i) {
-        const double measured = figure();
-        const double floorMeasured = floor();
+        double measured = 0, floorMeasured = 0;
+        InTurn(
+            i, [&] { measure(figure, measured); }, [&] { measure(floor, floorMeasured); });
         if (i < kWarmUpPairs)
             continue;
         a.push_back(measured);

@@ -40,10 +40,17 @@ void Results::Add(Row row) {
     rows_.push_back(std::move(row));
 }
 
+void Results::AddNote(std::string note) {
+    std::cout << note << std::endl;
+    notes_.push_back(std::move(note));
+}
+
 std::string Results::Markdown() const {
-    std::string table =
-        "| Figure | Floor | Ratio: median (min – max) | Difference: median (min – max) | Goal |\n"
-        "|---|---|---|---|---|\n";
+    std::string table;
+    for (const std::string& note : notes_)
+        table += note + "\n\n";
+    table += "| Figure | Floor | Ratio: median (min – max) | Difference: median (min – max) | Goal |\n"
+             "|---|---|---|---|---|\n";
     for (const Row& row : rows_)
         table += "| " + row.figure + " | " + row.floor + " | " + SpreadText(row.comparison.ratio, "%.2f", 1) +
                  " | " + SpreadText(row.comparison.difference, "%+.2f", row.scale) + " " + row.unit + " | " +

@@ -25,8 +25,11 @@ struct Row {
 class Results {
 public:
     void Add(Row row);
+    // A line printed above the table, such as the machine's load.
+    void AddNote(std::string note);
     std::string Markdown() const;
 
 private:
+    std::vector<std::string> notes_;
     std::vector<Row> rows_;
 };

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: from the spawn of the program to the first paint of its window, and the resident memory then,
-// against a bare Qt program that shows a picture window of the start window's size and creates a hidden
-// window of the settings window's size with as many widgets as the program has.
+// against a plain Qt program that builds the same two windows from the same layout tables with the same
+// widgets, fonts and texts, the pictures loaded ready-made; under Xvfb and offscreen, each program told its
+// platform.
 #include "Figures.h"
+#include "PlainWindowsInput.h"
 #include "Site.h"
 #include "Spawn.h"
 
@@ -24,12 +26,23 @@ struct FirstPaint {
     int widgets = 0;
 };
 
-FirstPaint Run(const std::string& program, const std::vector<std::string>& arguments, const Site& site) {
+struct Program {
+    std::string path;
+    std::vector<std::string> arguments;
+};
+
+struct Platform {
+    std::string name; // as the table shows it
+    std::vector<std::string> environment;
+};
+
+FirstPaint Run(const Program& program, const Platform& platform, const Site& site) {
     int report[2];
     if (pipe(report) != 0)
         std::abort();
     const auto spawned = std::chrono::steady_clock::now();
-    const pid_t child = SpawnReporting(program, arguments, site.Root(), report[1]);
+    const pid_t child =
+        SpawnReporting(program.path, program.arguments, site.Root(), report[1], platform.environment);
     close(report[1]);
     char text[128] = {};
     std::size_t got = 0;
@@ -41,7 +54,8 @@ FirstPaint Run(const std::string& program, const std::vector<std::string>& argum
     long long resident = 0;
     FirstPaint result;
     if (std::sscanf(text, "%lld %lld %d", &paintedNanoseconds, &resident, &result.widgets) != 3) {
-        std::cerr << "bench: " << program << " reported no first paint" << std::endl;
+        std::cerr << "bench: " << program.path << " reported no first paint on " << platform.name
+                  << std::endl;
         std::exit(1);
     }
     const auto painted = std::chrono::steady_clock::time_point(std::chrono::nanoseconds(paintedNanoseconds));
@@ -50,41 +64,64 @@ FirstPaint Run(const std::string& program, const std::vector<std::string>& argum
     return result;
 }
 
+// Xvfb where the bench runs under an X server (scripts/bench starts one), and offscreen.
+std::vector<Platform> Platforms() {
+    std::vector<Platform> platforms;
+    const char* display = std::getenv("DISPLAY");
+    if (display != nullptr && *display != '\0')
+        platforms.push_back({"Xvfb", EnvironmentWith({{"QT_QPA_PLATFORM", "xcb"}})});
+    else
+        std::cerr << "bench: no X display; the start-up is measured offscreen only" << std::endl;
+    platforms.push_back({"offscreen", EnvironmentWith({{"QT_QPA_PLATFORM", "offscreen"}})});
+    return platforms;
+}
+
+void AddPlatformRows(Results& results, const Site& site, const Program& tarvo, const Program& floor,
+                     const Platform& platform) {
+    Run(tarvo, platform, site);
+    Run(floor, platform, site);
+    std::vector<double> tarvoSeconds, floorSeconds, tarvoBytes, floorBytes;
+    int tarvoWidgets = 0, floorWidgets = 0;
+    for (int i = 0; i < kPairs; ++i) {
+        InTurn(
+            i,
+            [&] {
+                const FirstPaint painted = Run(tarvo, platform, site);
+                tarvoSeconds.push_back(painted.seconds);
+                tarvoBytes.push_back(painted.residentBytes);
+                tarvoWidgets = painted.widgets;
+            },
+            [&] {
+                const FirstPaint painted = Run(floor, platform, site);
+                floorSeconds.push_back(painted.seconds);
+                floorBytes.push_back(painted.residentBytes);
+                floorWidgets = painted.widgets;
+            });
+    }
+    const std::string floorName = "plain Qt, the same windows (" + std::to_string(floorWidgets) +
+                                  " widgets, Tarvo " + std::to_string(tarvoWidgets) + ")";
+    results.Add({"Start-up to first paint, " + platform.name,
+                 floorName,
+                 Summarize(tarvoSeconds, floorSeconds),
+                 "ms",
+                 kMilliseconds,
+                 {Goal::Kind::Ratio, 1.05}});
+    results.Add({"Resident memory after first paint, " + platform.name,
+                 floorName,
+                 Summarize(tarvoBytes, floorBytes),
+                 "MB",
+                 kMegabytes,
+                 {Goal::Kind::Difference, 1}});
+}
+
 } // namespace
 
 void AddStartupFigures(Results& results) {
     Site site;
     site.WriteShippedData();
     site.WriteShippedCatalogue();
-    const int widgets = Run(BENCH_FIRST_PAINT, {}, site).widgets;
-    const std::vector<std::string> bareArguments{std::to_string(widgets)};
-    Run(BENCH_BARE_QT, bareArguments, site);
-
-    std::vector<double> tarvoSeconds, bareSeconds, tarvoBytes, bareBytes;
-    for (int i = 0; i < kPairs; ++i) {
-        const FirstPaint tarvo = Run(BENCH_FIRST_PAINT, {}, site);
-        const FirstPaint bare = Run(BENCH_BARE_QT, bareArguments, site);
-        if (bare.widgets != tarvo.widgets) {
-            std::cerr << "bench: the bare program has " << bare.widgets << " widgets, Tarvo " << tarvo.widgets
-                      << std::endl;
-            std::exit(1);
-        }
-        tarvoSeconds.push_back(tarvo.seconds);
-        bareSeconds.push_back(bare.seconds);
-        tarvoBytes.push_back(tarvo.residentBytes);
-        bareBytes.push_back(bare.residentBytes);
-    }
-    const std::string floor = "bare Qt program, " + std::to_string(widgets) + " widgets";
-    results.Add({"Start-up to first paint",
-                 floor,
-                 Summarize(tarvoSeconds, bareSeconds),
-                 "ms",
-                 kMilliseconds,
-                 {Goal::Kind::Ratio, 1.10}});
-    results.Add({"Resident memory after first paint",
-                 floor,
-                 Summarize(tarvoBytes, bareBytes),
-                 "MB",
-                 kMegabytes,
-                 {Goal::Kind::Difference, 2}});
+    const Program tarvo{BENCH_FIRST_PAINT, {}};
+    const Program floor{BENCH_PLAIN_WINDOWS, PlainWindowsArguments(site, site.File("pictures"))};
+    for (const Platform& platform : Platforms())
+        AddPlatformRows(results, site, tarvo, floor, platform);
 }

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The stores: each operation against reading or writing the same bytes once.
+// The stores: each operation against the same file work done plainly: a rewrite against a durable
+// replacement by the same bytes, a read against reading the same bytes, and a catalogue read against
+// reading and splitting the same lines.
 #include "Figures.h"
+#include "PlainFiles.h"
 #include "Site.h"
 
 #include "store/ReplaceFile.h"
@@ -35,14 +38,24 @@ double ReadOnceSeconds(const std::string& path, std::size_t offset, std::size_t 
     });
 }
 
-// Writing bytes once and flushing them to the disk, as the store's own rewrites flush.
-double WriteOnceSeconds(const std::string& path, const std::string& bytes) {
+// Replacing the file by bytes once, durably, as the store's own rewrites replace it.
+double RewriteSeconds(const std::string& path, const std::string& bytes) {
+    return Seconds([&] { ReplacePlainly({path, bytes, 0644, true}); });
+}
+
+// Removing the file once, as deleting the only record does: it is written back first, untimed.
+double RemoveSeconds(const std::string& path, const std::string& bytes) {
+    ReplacePlainly({path, bytes, 0644, true});
+    sync();
     return Seconds([&] {
-        const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-        if (file < 0 || write(file, bytes.data(), bytes.size()) != ssize_t(bytes.size()) || fsync(file) != 0)
+        if (unlink(path.c_str()) != 0)
             std::abort();
-        close(file);
     });
+}
+
+// The disk's queue is written before each side, so that no side flushes what the other left.
+void Settle() {
+    sync();
 }
 
 void AddDataFileRows(Results& results, int records) {
@@ -63,27 +76,29 @@ void AddDataFileRows(Results& results, int records) {
     };
 
     f.cmbConfig->SetItemIndex(last);
-    add("SaveDat", "writing the file's bytes once",
+    add("SaveDat", "a durable rewrite of the same bytes",
         Compare(
             kPairs, [&] { return Seconds([&] { f.SaveDat(); }); },
-            [&] { return WriteOnceSeconds(floorPath, bytes); }));
+            [&] { return RewriteSeconds(floorPath, bytes); }, Settle));
     add("LoadDat", "reading the record once",
         Compare(
             kPairs, [&] { return Seconds([&] { f.LoadDat(); }); },
-            [&] { return ReadOnceSeconds(path, std::size_t(last) * kRecordSize, kRecordSize); }));
+            [&] { return ReadOnceSeconds(path, std::size_t(last) * kRecordSize, kRecordSize); }, Settle));
     s.cmbLaunchConfig->SetItemIndex(last);
-    add("SetActive", "writing the file's bytes once",
+    add("SetActive", "a durable rewrite of the same bytes",
         Compare(
             kPairs, [&] { return Seconds([&] { s.SetActive(); }); },
-            [&] { return WriteOnceSeconds(floorPath, bytes); }));
-    add("DelCfgRec", "writing the kept records once",
+            [&] { return RewriteSeconds(floorPath, bytes); }, Settle));
+    add("DelCfgRec", kept.empty() ? "removing the file" : "a durable rewrite of the kept records",
         Compare(
             kPairs,
             [&] {
                 store::ReplaceFile(path, bytes);
+                sync();
                 return Seconds([&] { f.DelCfgRec(last); });
             },
-            [&] { return WriteOnceSeconds(floorPath, kept); }));
+            [&] { return kept.empty() ? RemoveSeconds(floorPath, bytes) : RewriteSeconds(floorPath, kept); },
+            Settle));
 }
 
 void AddCatalogueRows(Results& results) {
@@ -93,25 +108,27 @@ void AddCatalogueRows(Results& results) {
     site.Open();
     TformMain& f = site.Settings();
     const std::string path = site.File("Tarvo.ini");
-    const std::size_t size = ReadAll(path).size();
     const std::string count = ", 98 games × 50 modifications";
+    const std::string floor = "reading and splitting the same lines";
+    std::size_t lines = 0;
+    const Side readAndSplit = [&] { return Seconds([&] { lines = SplitLines(ReadPlainly(path)).size(); }); };
     results.Add({"LoadFileInfo" + count,
-                 "reading the catalogue once",
+                 floor,
                  Compare(
-                     kPairs, [&] { return Seconds([&] { f.LoadFileInfo(); }); },
-                     [&] { return ReadOnceSeconds(path, 0, size); }),
+                     kPairs, [&] { return Seconds([&] { f.LoadFileInfo(); }); }, readAndSplit, Settle),
                  "ms",
                  kMilliseconds,
                  {}});
     f.cmbGame->SetItemIndex(97);
     results.Add({"LoadGameInfo of the last game" + count,
-                 "reading the catalogue once",
+                 floor,
                  Compare(
-                     kPairs, [&] { return Seconds([&] { f.LoadGameInfo(); }); },
-                     [&] { return ReadOnceSeconds(path, 0, size); }),
+                     kPairs, [&] { return Seconds([&] { f.LoadGameInfo(); }); }, readAndSplit, Settle),
                  "ms",
                  kMilliseconds,
                  {}});
+    if (lines == 0)
+        std::abort();
 }
 
 } // namespace

@@ -29,20 +29,14 @@ bool SameBlock(const store::GameBlock& a, const store::GameBlock& b) {
                [](const auto& x, const auto& y) { return x.name == y.name && x.command == y.command; });
 }
 
-// The lines of a block as a save writes them.
-Lines LinesOf(const store::GameBlock& block) {
-    Lines lines{block.name, block.directory};
-    for (const auto& modification : block.modifications)
-        lines.insert(lines.end(), {modification.name, modification.command});
-    return lines;
-}
-
-// A block none of whose lines reads as a boundary of game g's block; the program's own edits write such.
-bool Plain(const store::GameBlock& block, int g) {
-    const Lines lines = LinesOf(block);
-    return !block.modifications.empty() &&
-           std::none_of(lines.begin(), lines.end(),
-                        [g](const std::string& line) { return line == "99" || line == Number(g + 1); });
+// Whether a save of the block is let through: then it must read back as it was written.
+bool Accepted(const Lines& lines, store::Selection selection, bool adding, const store::GameBlock& block) {
+    try {
+        store::RefuseMisreadBlock(lines, selection, adding, block);
+        return !block.modifications.empty();
+    } catch (const store::CatalogueError&) {
+        return false;
+    }
 }
 
 // Index of the first line from line 3 on that reads as text, or the number of lines.
@@ -60,14 +54,14 @@ bool SameHead(const Lines& a, const Lines& b, std::size_t end) {
     return true;
 }
 
+// The selection either reads as two numbers or is refused with a message naming the line.
 void CheckSelection(const Lines& lines) {
-    bool read = true;
     try {
         store::ReadSelection(lines, "Tarvo.ini");
-    } catch (const store::CatalogueError&) {
-        read = false;
+        Require(lines.size() >= 2, "the selection is read from two lines");
+    } catch (const store::CatalogueError& error) {
+        Require(std::string(error.what()).starts_with("Tarvo.ini line "), "the refusal names the line");
     }
-    Require(read == store::HasSelection(lines), "the selection reads exactly when it is two numbers");
 }
 
 void CheckSave(const Lines& lines, int g, const store::GameBlock& block, const std::string& quakeSpy) {
@@ -82,7 +76,7 @@ void CheckSave(const Lines& lines, int g, const store::GameBlock& block, const s
         return;
     }
     // A QuakeSpy line that reads as the terminator would make a second terminator of the line behind it.
-    if (!Plain(block, g) || quakeSpy == "99")
+    if (!Accepted(lines, selection, false, block) || quakeSpy == "99")
         return;
     Require(SameBlock(store::ReadGameBlock(saved, g), block), "the saved block reads back as it was saved");
     Require(store::SaveGame(saved, selection, false, block, quakeSpy) == saved,
@@ -100,6 +94,9 @@ void CheckAdd(const Lines& lines, int games, const std::string& quakeSpy) {
                        saved.begin() + std::ptrdiff_t(std::max<std::size_t>(terminator, 2)) + 5,
                        Lines{Number(games), "New", "", "Normal Game", ""}.begin()),
             "the added game stands in front of the terminator");
+    if (Accepted(lines, {games, 0}, true, added))
+        Require(SameBlock(store::ReadGameBlock(saved, games), added),
+                "an added game reads back as it was added");
 }
 
 void CheckDelete(const Lines& lines, int g) {

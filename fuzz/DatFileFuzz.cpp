@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The data file as the program meets it: any bytes at all stand in Tarvo.dat, and every operation on it
-// either reads them as records or refuses them, and a rewrite changes only the bytes it means to change.
+// The data file as the program meets it: any bytes at all stand in Tarvo.dat. Every operation reads its
+// whole records, and a rewrite changes only the bytes it means to change: the bytes of a cut-short last
+// record stay, unchanged, as the file's last bytes.
 #include "Require.h"
 #include "store/DatFile.h"
-#include "store/IoError.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -65,47 +65,34 @@ std::int32_t IndexAt(const std::string& bytes, std::size_t p) {
     return RecordAt(bytes, p).Integer(CfgField::Index);
 }
 
-template <typename Operation> bool Refused(Operation operation) {
-    try {
-        operation();
-        return false;
-    } catch (const IoError&) {
-        return true;
-    }
-}
-
 void CheckReads(const std::string& path, const std::string& bytes) {
     const std::size_t count = bytes.size() / kRecordSize;
-    const bool whole = bytes.size() % kRecordSize == 0;
-    std::optional<std::vector<TCfgRecord>> records;
-    Require(Refused([&] { records = store::ReadRecords(path); }) != whole, "only a damaged file is refused");
-    if (whole) {
-        Require(records && records->size() == count, "every record is read");
-        for (std::size_t p = 0; p < count; ++p)
-            Require(BytesOf((*records)[p]) == Slice(bytes, p), "a record is read as it stands");
-    }
+    const auto records = store::ReadRecords(path);
+    Require(records && records->size() == count, "every whole record is read");
+    for (std::size_t p = 0; p < count; ++p)
+        Require(BytesOf((*records)[p]) == Slice(bytes, p), "a record is read as it stands");
     for (const int p : {-1, 0, int(count) - 1, int(count), int(count) + 1}) {
-        std::optional<TCfgRecord> record;
-        const bool refused = Refused([&] { record = store::ReadRecord(path, p); });
-        Require(!refused || !whole, "only a damaged file is refused");
+        const auto record = store::ReadRecord(path, p);
         const bool inside = p >= 0 && std::size_t(p) < count;
-        Require(refused || bool(record) == inside, "a record is there exactly where the file holds one");
+        Require(bool(record) == inside, "a record is there exactly where the file holds a whole one");
         Require(!record || BytesOf(*record) == Slice(bytes, std::size_t(p)), "record p is read as it stands");
     }
-    store::ConfigList list;
-    Require(Refused([&] { list = store::ReadConfigList(path); }) != whole, "only a damaged list is refused");
-    Require(!whole || list.names.size() == count, "every record gives a name");
+    const store::ConfigList list = store::ReadConfigList(path);
+    Require(list.names.size() == count, "every whole record gives a name");
     Require(list.selected >= -1 && list.selected < int(list.names.size()), "the selection is in the list");
+    Require(list.damage.empty() == (bytes.size() % kRecordSize == 0), "a cut-short record is told of");
+}
+
+std::string PartialRecord(const std::string& bytes) {
+    return bytes.substr(bytes.size() / kRecordSize * kRecordSize);
 }
 
 // Nothing but the active marks changes, and a mark is set exactly where the index is the selected one.
 void CheckActiveMarks(const std::string& path, const std::string& bytes, int selected) {
     Put(path, bytes);
-    const bool whole = bytes.size() % kRecordSize == 0;
-    Require(Refused([&] { store::SetActiveMarks(path, selected); }) != whole,
-            "only a damaged file is refused");
+    store::SetActiveMarks(path, selected);
     std::string expected = bytes;
-    for (std::size_t p = 0; whole && p < bytes.size() / kRecordSize; ++p)
+    for (std::size_t p = 0; p < bytes.size() / kRecordSize; ++p)
         expected[p * kRecordSize + std::size_t(SpecOf(CfgField::Active).offset)] =
             IndexAt(bytes, p) == selected ? 1 : 0;
     Require(Get(path) == expected, "marking active changes the marks alone");
@@ -124,25 +111,36 @@ std::string Without(const std::string& bytes, int p) {
     return kept;
 }
 
-// The records of index p go, the rest keep their bytes; a file left without records goes too.
+// The records of index p go, the rest keep their bytes; a file left with no byte goes too.
 void CheckDelete(const std::string& path, const std::string& bytes, int p) {
     Put(path, bytes);
-    const bool whole = bytes.size() % kRecordSize == 0;
     auto remove = [](const std::string& file) { return std::filesystem::remove(file); };
-    store::DeleteResult result{};
-    Require(Refused([&] { result = store::DeleteRecord(path, p, remove); }) != whole,
-            "only a damaged file is refused");
-    if (!whole) {
-        Require(Get(path) == bytes, "a damaged file is left as it was");
-        return;
-    }
-    const std::string expected = Without(bytes, p);
+    const store::DeleteResult result = store::DeleteRecord(path, p, remove);
+    const std::string expected = Without(bytes, p) + PartialRecord(bytes);
     if (expected.empty())
         Require(result == store::DeleteResult::Removed && !std::filesystem::exists(path),
                 "a file left without records is removed");
     else
         Require(result == store::DeleteResult::Rewritten && Get(path) == expected,
-                "the other records stay, numbered anew");
+                "the other records stay, numbered anew, and the cut-short bytes behind them");
+}
+
+// A saved record replaces its own or is appended in front of the cut-short bytes.
+void CheckWrite(const std::string& path, const std::string& bytes) {
+    const std::size_t count = bytes.size() / kRecordSize;
+    TCfgRecord record;
+    record.SetText(CfgField::Name, "saved");
+    for (const std::size_t p : {std::size_t(0), count}) {
+        Put(path, bytes);
+        record.SetInteger(CfgField::Index, std::int32_t(p));
+        store::WriteRecord(path, int(p), record);
+        std::string expected = bytes.substr(0, count * kRecordSize);
+        if (p < count)
+            expected.replace(p * kRecordSize, kRecordSize, BytesOf(record));
+        else
+            expected += BytesOf(record);
+        Require(Get(path) == expected + PartialRecord(bytes), "a save changes its own record alone");
+    }
 }
 
 } // namespace
@@ -158,5 +156,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckActiveMarks(path, bytes, 4);
     CheckDelete(path, bytes, first);
     CheckDelete(path, bytes, 5);
+    CheckWrite(path, bytes);
     return 0;
 }

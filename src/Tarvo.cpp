@@ -21,10 +21,11 @@ int main(int argc, char** argv) {
     application.SetDesktopEntry(TARVO_APP_ID);
     application.SetHelpFile("Tarvo.hlp");
     std::unique_ptr<platform::InstanceLock> lock;
-    if (!LockProgramDirectory(lock))
-        return 1;
+    if (const auto status = LockProgramDirectory(lock))
+        return *status;
     SharedValues shared;
     TdlgStart dlgStart(shared);
     dlgStart.AdoptSettingsWindow(std::make_unique<TformMain>(shared, dlgStart));
+    const auto laterStarts = AnswerLaterStarts(dlgStart);
     return application.Run();
 }

@@ -1,16 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Writes PNG pictures of the start window, of the launch details of its choices, of the settings window on
-// each of its tabs and in the pass-through view, and of the help viewer on the 3Dfx topic.
+// each of its tabs and in the pass-through view, of the help viewer on the 3Dfx topic and of an error
+// message box.
 //   tarvo_screenshots OUTPUT-FOLDER PROGRAM-FOLDER
 // The windows start as the program does, in PROGRAM-FOLDER, which holds the shipped data and help files.
 #include "toolkit/Application.h"
 #include "toolkit/HelpViewer.h"
+#include "toolkit/QtDialogs.h"
 #include "windows/LaunchDetails.h"
 #include "windows/Start.h"
 #include "windows/main.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QTextBrowser>
 #include <QThread>
@@ -75,6 +78,10 @@ int main(int argc, char** argv) {
     formMain.Hide();
     tk::HelpViewer help;
     help.Open(QDir::current().filePath("Tarvo.hlp").toStdString(), {22, ""});
-    ok = SaveWidget(help.Browser(), folder + "/help-22.png") && ok;
+    ok = SaveWidget(help.Window(), folder + "/help-22.png") && ok;
+    help.Window().close();
+    const auto box = tk::MakeMessageBox(QMessageBox::Critical, "Error", "Not a valid\rdirectory!");
+    box->show();
+    ok = SaveWidget(*box, folder + "/message-error.png") && ok;
     return ok ? 0 : 1;
 }

@@ -6,15 +6,17 @@
 
 namespace platform {
 
-// A lock on a file that one running program holds: the system drops it when the program ends or dies,
-// so a lock left by a crash never stands in the way.
+// A lock on a program folder that one running program holds: the system drops it when the program ends or
+// dies, so a lock left by a crash never stands in the way. On POSIX the folder itself is locked, so nothing
+// in it (a read-only folder, a strange Tarvo.lock) can take the guard away; on Windows, which cannot lock
+// a folder, the file Tarvo.lock in it is held open without sharing.
 class InstanceLock {
 public:
     enum class Result { Taken, HeldElsewhere, Unavailable };
 
-    // Takes the lock on the file at path, creating the file when it is missing. Unavailable: the file can
-    // neither be created nor opened (a read-only folder, say), so nothing can be locked.
-    static Result Take(const std::string& path, std::unique_ptr<InstanceLock>& lock);
+    // Takes the lock on folder. Unavailable: the folder cannot be locked at all (it is missing, or the
+    // system refuses), so no lock guards it.
+    static Result Take(const std::string& folder, std::unique_ptr<InstanceLock>& lock);
 
     ~InstanceLock();
     InstanceLock(const InstanceLock&) = delete;

@@ -13,4 +13,15 @@ std::string TemporaryNameFor(const std::string& target) {
     return target + "." + random + ".tmp";
 }
 
+bool IsTemporaryNameFor(const std::string& fileName, const std::string& targetName) {
+    constexpr std::size_t kDigits = 16;
+    const std::string suffix = ".tmp";
+    if (fileName.size() != targetName.size() + 1 + kDigits + suffix.size() ||
+        !fileName.starts_with(targetName) || fileName[targetName.size()] != '.' ||
+        !fileName.ends_with(suffix))
+        return false;
+    const std::string digits = fileName.substr(targetName.size() + 1, kDigits);
+    return digits.find_first_not_of("0123456789abcdef") == std::string::npos;
+}
+
 } // namespace platform

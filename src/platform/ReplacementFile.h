@@ -33,7 +33,18 @@ public:
     // the folder's entry after it.
     std::optional<FileError> Commit(bool flush);
 
+    // Creates the new file beside path itself, whatever stands there, to be put in place by Place.
+    std::optional<FileError> OpenBeside(const std::string& path);
+    // Gives the new file path's name only while the name is free: nothing, not even a link, is replaced,
+    // so that the file at path is whole or absent. placed tells whether it took the name; either way no
+    // temporary file is left. The bytes reach the disk before the name, and the folder's entry after it.
+    std::optional<FileError> Place(bool& placed);
+
 private:
+    // The new file, created with these permissions (POSIX) or attributes (Windows).
+    std::optional<FileError> CreateTemporary(std::uint32_t creation);
+    std::optional<FileError> Close(bool flush);
+
     std::string target_;        // the old file: its path, or on POSIX its name in folder_
     std::string temporary_;     // the same for the new file; empty once there is none to remove
     std::intptr_t handle_ = -1; // the new file's descriptor or handle while it is open
@@ -47,5 +58,8 @@ std::optional<FileError> ReplacementRefusal(const std::string& path);
 // A name for a new file beside target that no other file is likely to have: never target's own name with
 // ".tmp" behind it, which may be someone's file.
 std::string TemporaryNameFor(const std::string& target);
+
+// Whether fileName, a name without folder, is one that TemporaryNameFor gives for a file named targetName.
+bool IsTemporaryNameFor(const std::string& fileName, const std::string& targetName);
 
 } // namespace platform

@@ -60,18 +60,23 @@ void CopyTail(const std::vector<std::string>& lines, std::size_t i, const std::s
     }
 }
 
-// Walks the game blocks as the game list reads them, collecting the names; returns the place of the
-// terminator line, or the number of lines when there is none.
-std::size_t WalkGames(const std::vector<std::string>& lines, std::vector<std::string>* names) {
-    int games = 0;
+// The game blocks as the game list reads them: where each game's name line is, and the terminator line's
+// place, or the number of lines when there is none.
+struct Walk {
+    std::vector<std::size_t> nameLines;
+    std::size_t terminator;
+};
+Walk WalkGames(const std::vector<std::string>& lines) {
+    Walk walk{{}, lines.size()};
     for (std::size_t i = kFirstBlockLine + 1; i < lines.size(); ++i) {
-        if (names != nullptr)
-            names->push_back(lines[i]);
-        i = FindBoundary(lines, i + 1, Number(++games));
-        if (i >= lines.size() || lines[i] == kTerminator)
-            return i;
+        walk.nameLines.push_back(i);
+        i = FindBoundary(lines, i + 1, Number(int(walk.nameLines.size())));
+        if (i >= lines.size() || lines[i] == kTerminator) {
+            walk.terminator = i;
+            break;
+        }
     }
-    return lines.size();
+    return walk;
 }
 
 // With no game selected there is no block to write: every game stays as it was, and only the line after
@@ -79,7 +84,7 @@ std::size_t WalkGames(const std::vector<std::string>& lines, std::vector<std::st
 std::vector<std::string> SaveSelection(const std::vector<std::string>& lines, Selection selection,
                                        const std::string& quakeSpy) {
     std::vector<std::string> out{Number(selection.game), Number(selection.modification)};
-    const std::size_t terminator = WalkGames(lines, nullptr);
+    const std::size_t terminator = WalkGames(lines).terminator;
     for (std::size_t i = kFirstBlockLine; i < lines.size(); ++i)
         out.push_back(i == terminator + 1 ? quakeSpy : lines[i]);
     return out;
@@ -89,9 +94,11 @@ std::vector<std::string> SaveSelection(const std::vector<std::string>& lines, Se
 
 GameList ReadGameList(const std::vector<std::string>& lines) {
     GameList list;
-    const std::size_t terminator = WalkGames(lines, &list.names);
-    if (terminator < lines.size())
-        list.quakeSpy = LineAt(lines, terminator + 1);
+    const Walk walk = WalkGames(lines);
+    for (const std::size_t name : walk.nameLines)
+        list.names.push_back(lines[name]);
+    if (walk.terminator < lines.size())
+        list.quakeSpy = LineAt(lines, walk.terminator + 1);
     return list;
 }
 
@@ -124,9 +131,18 @@ std::string NumberLineRefusal(const std::string& text, const std::string& as) {
     return "\"" + text + "\" can't be used as " + as + ": the game list reads " + reader + ".";
 }
 
-void RefuseNumberLines(const GameBlock& block) {
-    auto refuse = [](const std::string& text, const char* as) {
-        if (ReadsAsNumberLine(text))
+void RefuseMisreadBlock(const std::vector<std::string>& lines, Selection selection, bool adding,
+                        const GameBlock& block) {
+    const int g = selection.game;
+    if (g < 0)
+        return;
+    const Walk walk = WalkGames(lines);
+    const int games = int(walk.nameLines.size());
+    // The block ends at the next game's number line, and a later game's block starts at the first line that
+    // reads as its number.
+    auto refuse = [&](const std::string& text, const char* as) {
+        const int number = ReadsAsNumberLine(text) ? std::stoi(text) : -1;
+        if (text == kTerminator || number == g + 1 || (number > g && number < games))
             throw CatalogueError(NumberLineRefusal(text, as));
     };
     refuse(block.name, kAsGameName);
@@ -135,10 +151,14 @@ void RefuseNumberLines(const GameBlock& block) {
         refuse(modification.name, kAsModificationName);
         refuse(modification.command, kAsCommandLine);
     }
-}
-
-bool HasSelection(const std::vector<std::string>& lines) {
-    return NumberAt(lines, 0) && NumberAt(lines, 1);
+    const bool replacing = !adding && g < games;
+    const std::size_t own = replacing ? walk.nameLines[std::size_t(g)] - 1 : walk.terminator;
+    const std::size_t first = Find(lines, kFirstBlockLine, Number(g));
+    if (first < own || (replacing && first != own))
+        throw CatalogueError("\"" + Excerpt(LineAt(lines, std::min(first, own))) + "\" on line " +
+                             Number(int(std::min(first, own)) + 1) + " would be read as the start of game " +
+                             Number(g) +
+                             ": the game list reads a line holding only a number as a game's start.");
 }
 
 Selection ReadSelection(const std::vector<std::string>& lines, const std::string& path) {
@@ -147,7 +167,7 @@ Selection ReadSelection(const std::vector<std::string>& lines, const std::string
 
 std::vector<std::string> SaveGame(const std::vector<std::string>& lines, Selection selection, bool adding,
                                   const GameBlock& block, const std::string& quakeSpy) {
-    if (selection.game < 0 && !adding)
+    if (selection.game < 0)
         return SaveSelection(lines, selection, quakeSpy);
     const std::string numberLine = Number(selection.game);
     std::size_t position = Find(lines, kFirstBlockLine, adding ? kTerminator : numberLine);

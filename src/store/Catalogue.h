@@ -37,8 +37,6 @@ struct Selection {
     int modification;
 };
 Selection ReadSelection(const std::vector<std::string>& lines, const std::string& path);
-// Whether line 1 and line 2 read as numbers.
-bool HasSelection(const std::vector<std::string>& lines);
 
 class CatalogueError : public std::runtime_error {
 public:
@@ -58,12 +56,17 @@ inline constexpr const char* kAsModificationName = "a modification name";
 inline constexpr const char* kAsCommandLine = "a command line";
 std::string NumberLineRefusal(const std::string& text, const std::string& as);
 
-// Throws CatalogueError with that message for the first text of the block that reads as a number line.
-void RefuseNumberLines(const GameBlock& block);
+// Refuses a save of block as game g that the readers would not read back as it was written, before
+// anything is written: throws CatalogueError with that message for the first text of the block that reads
+// as "99", as g + 1 or as the number of a later game, and one naming the line in front of g's block that
+// they would take for its number line. A text that no reader takes for a boundary is kept, also where it
+// reads as a number.
+void RefuseMisreadBlock(const std::vector<std::string>& lines, Selection selection, bool adding,
+                        const GameBlock& block);
 
 // The catalogue with the selection in lines 1 and 2, the block of game g replaced by block (or, while a
 // game is added, inserted in front of the terminator) and quakeSpy as the line after the terminator.
-// With no game selected every block is kept as it was.
+// With no game selected every block is kept as it was, also while a game is added.
 std::vector<std::string> SaveGame(const std::vector<std::string>& lines, Selection selection, bool adding,
                                   const GameBlock& block, const std::string& quakeSpy);
 

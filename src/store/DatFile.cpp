@@ -18,54 +18,65 @@ TCfgRecord RecordAt(const std::string& bytes, std::size_t position) {
     return TCfgRecord(raw);
 }
 
-std::string Serialize(const std::vector<TCfgRecord>& records) {
+// The records, then the cut-short record's bytes where the file ended in one.
+std::string Serialize(const DatContents& contents) {
     std::string bytes;
-    bytes.reserve(records.size() * kRecordSize);
-    for (const auto& record : records)
+    bytes.reserve(contents.records.size() * kRecordSize + contents.partialRecord.size());
+    for (const auto& record : contents.records)
         bytes.append(record.RawBytes().begin(), record.RawBytes().end());
-    return bytes;
+    return bytes + contents.partialRecord;
 }
 
-IoError Damaged(const std::string& path, std::size_t size) {
-    return IoError("Reading", path,
-                   "the file is damaged: its size of " + std::to_string(size) +
-                       " bytes is not a whole number of " + std::to_string(kRecordSize) + "-byte records");
+std::string DamageNote(const std::string& path, const DatContents& contents) {
+    if (contents.partialRecord.empty())
+        return "";
+    const std::size_t whole = contents.records.size();
+    return path + " is damaged: its last " + std::to_string(contents.partialRecord.size()) +
+           " bytes are a cut-short record of " + std::to_string(kRecordSize) + " bytes. The " +
+           std::to_string(whole) +
+           (whole == 1 ? " whole record before them is" : " whole records before them are") +
+           " used, and those bytes are kept as they are.";
 }
 
 } // namespace
 
-std::optional<std::vector<TCfgRecord>> ReadRecords(const std::string& path) {
+std::optional<DatContents> ReadDatFile(const std::string& path) {
     std::string bytes;
     if (!ReadWholeFile(path, bytes))
         return std::nullopt;
-    if (bytes.size() % kRecordSize != 0)
-        throw Damaged(path, bytes.size());
-    std::vector<TCfgRecord> records;
-    for (std::size_t i = 0; i < bytes.size() / kRecordSize; ++i)
-        records.push_back(RecordAt(bytes, i));
-    return records;
+    DatContents contents;
+    const std::size_t whole = bytes.size() / kRecordSize;
+    for (std::size_t i = 0; i < whole; ++i)
+        contents.records.push_back(RecordAt(bytes, i));
+    contents.partialRecord = bytes.substr(whole * kRecordSize);
+    return contents;
 }
 
-// Only record p is read; of the rest only the size counts, for the damaged-file rule.
+std::optional<std::vector<TCfgRecord>> ReadRecords(const std::string& path) {
+    auto contents = ReadDatFile(path);
+    if (!contents)
+        return std::nullopt;
+    return std::move(contents->records);
+}
+
+// Only record p is read.
 std::optional<TCfgRecord> ReadRecord(const std::string& path, int p) {
     std::string bytes;
     std::uint64_t size = 0;
     if (p < 0 || !ReadFilePart(path, std::uint64_t(p) * kRecordSize, kRecordSize, bytes, size))
         return std::nullopt;
-    const std::uint64_t whole = size / kRecordSize;
-    if (std::uint64_t(p) < whole && bytes.size() == kRecordSize)
-        return RecordAt(bytes, 0);
-    if (std::uint64_t(p) == whole && size % kRecordSize != 0)
-        throw Damaged(path, std::size_t(size));
-    return std::nullopt;
+    if (bytes.size() != kRecordSize)
+        return std::nullopt;
+    return RecordAt(bytes, 0);
 }
 
 ConfigList ReadConfigList(const std::string& path) {
     ConfigList list;
-    const auto records = ReadRecords(path);
-    if (!records)
+    const auto contents = ReadDatFile(path);
+    if (!contents)
         return list;
-    for (const auto& record : *records) {
+    list.damage = DamageNote(path, *contents);
+    for (const auto& record : contents->records) {
         list.names.push_back(record.Text(CfgField::Name));
         if (record.FlagByte(CfgField::Active) == 1) {
             const int index = record.Integer(CfgField::Index);
@@ -75,42 +86,44 @@ ConfigList ReadConfigList(const std::string& path) {
     return list;
 }
 
+// A record appended to a file that ends in a cut-short record goes in front of those bytes.
 void WriteRecord(const std::string& path, int p, const TCfgRecord& record, const StreamWriter& writer) {
-    const auto existing = ReadRecords(path);
-    if (!existing)
-        return ReplaceFile(path, Serialize({record}), writer);
-    std::vector<TCfgRecord> records = *existing;
+    auto contents = ReadDatFile(path);
+    if (!contents)
+        return ReplaceFile(path, Serialize({{record}, {}}), writer);
+    std::vector<TCfgRecord>& records = contents->records;
     if (p >= 0 && std::size_t(p) < records.size())
         records[std::size_t(p)] = record;
     else if (std::size_t(p) == records.size())
         records.push_back(record);
     else
         throw IoError("Writing", path, "record " + std::to_string(p) + " lies past the end of the file");
-    ReplaceFile(path, Serialize(records), writer);
+    ReplaceFile(path, Serialize(*contents), writer);
 }
 
 void SetActiveMarks(const std::string& path, int selected, const StreamWriter& writer) {
-    auto records = ReadRecords(path);
-    if (!records)
+    auto contents = ReadDatFile(path);
+    if (!contents)
         return;
-    for (auto& record : *records)
+    for (auto& record : contents->records)
         record.SetFlag(CfgField::Active, record.Integer(CfgField::Index) == selected);
-    ReplaceFile(path, Serialize(*records), writer);
+    ReplaceFile(path, Serialize(*contents), writer);
 }
 
+// A file left with no whole record but with the bytes of a cut-short one keeps those bytes.
 DeleteResult DeleteRecord(const std::string& path, int p,
                           const std::function<bool(const std::string&)>& remove, const StreamWriter& writer) {
-    const auto records = ReadRecords(path);
-    if (!records)
+    const auto contents = ReadDatFile(path);
+    if (!contents)
         return DeleteResult::NoFile;
-    std::vector<TCfgRecord> kept;
-    for (const auto& record : *records)
+    DatContents kept{{}, contents->partialRecord};
+    for (const auto& record : contents->records)
         if (record.Integer(CfgField::Index) != p)
-            kept.push_back(record);
-    if (kept.empty())
+            kept.records.push_back(record);
+    if (kept.records.empty() && kept.partialRecord.empty())
         return remove(path) ? DeleteResult::Removed : DeleteResult::RemoveFailed;
-    for (std::size_t i = 0; i < kept.size(); ++i)
-        kept[i].SetInteger(CfgField::Index, std::int32_t(i));
+    for (std::size_t i = 0; i < kept.records.size(); ++i)
+        kept.records[i].SetInteger(CfgField::Index, std::int32_t(i));
     ReplaceFile(path, Serialize(kept), writer);
     return DeleteResult::Rewritten;
 }

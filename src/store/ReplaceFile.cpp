@@ -46,6 +46,18 @@ void ThrowIfFailed(const std::optional<platform::FileError>& error, const std::s
         throw IoError(error->operation, path, error->reason);
 }
 
+// Hands bytes to the new file through writer. Throws IoError naming path.
+void WriteThrough(platform::ReplacementFile& file, const std::string& path, const std::string& bytes,
+                  const StreamWriter& writer) {
+    ReplacementBuffer buffer(file);
+    std::ostream out(&buffer);
+    // A writer that stops short without saying so would leave a cut file in the old one's place.
+    const bool written = writer(out, bytes) && out.good() && buffer.Written() == bytes.size();
+    ThrowIfFailed(buffer.Error(), path);
+    if (!written)
+        throw IoError("Writing", path, "not every byte could be written");
+}
+
 } // namespace
 
 bool WriteAll(std::ostream& out, const std::string& bytes) {
@@ -57,14 +69,17 @@ void ReplaceFile(const std::string& path, const std::string& bytes, const Stream
                  NewFile newFile) {
     platform::ReplacementFile file;
     ThrowIfFailed(file.Open(path, newFile == NewFile::Program), path);
-    ReplacementBuffer buffer(file);
-    std::ostream out(&buffer);
-    // A writer that stops short without saying so would leave a cut file in the old one's place.
-    const bool written = writer(out, bytes) && out.good() && buffer.Written() == bytes.size();
-    ThrowIfFailed(buffer.Error(), path);
-    if (!written)
-        throw IoError("Writing", path, "not every byte could be written");
+    WriteThrough(file, path, bytes, writer);
     ThrowIfFailed(file.Commit(flush == Flush::ToDisk), path);
+}
+
+bool PlaceNewFile(const std::string& path, const std::string& bytes, const StreamWriter& writer) {
+    platform::ReplacementFile file;
+    ThrowIfFailed(file.OpenBeside(path), path);
+    WriteThrough(file, path, bytes, writer);
+    bool placed = false;
+    ThrowIfFailed(file.Place(placed), path);
+    return placed;
 }
 
 bool ReplaceFileIfChanged(const std::string& path, const std::string& bytes, const StreamWriter& writer,

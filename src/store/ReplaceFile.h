@@ -36,6 +36,12 @@ bool ReplaceFileIfChanged(const std::string& path, const std::string& bytes,
                           const StreamWriter& writer = WriteAll, Flush flush = Flush::None,
                           NewFile newFile = NewFile::Data);
 
+// Puts bytes at path where nothing stands there: they go to a new file beside it, which takes the name only
+// while the name is still free, so that the file is whole or absent, even after a crash. What stands there,
+// a dangling link too, is never replaced. Returns whether the file was placed; throws IoError naming path,
+// and no temporary file is left behind.
+bool PlaceNewFile(const std::string& path, const std::string& bytes, const StreamWriter& writer = WriteAll);
+
 // The whole file; false when there is none (a directory is no file). Throws IoError when it exists and cannot
 // be read, and when it is no regular file (a FIFO, a device), which is never waited on.
 bool ReadWholeFile(const std::string& path, std::string& bytes);

@@ -16,11 +16,12 @@ public:
     void Load(const std::string& path, const std::function<void()>& load);
     // The same for a load that reads only a part of the file: its success says nothing of the rest.
     void LoadPart(const std::string& path, const std::function<void()>& load);
-    void NoteLoad(const std::string& path, bool succeeded);
     // Throws IoError naming the file when its last load failed.
     void RefuseSaveIfUnread(const std::string& path) const;
 
 private:
+    void NoteLoad(const std::string& path, bool succeeded);
+
     std::set<std::string> unread_;
 };
 

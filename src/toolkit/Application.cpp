@@ -90,6 +90,10 @@ void Application::ShowPlainMessage(const std::string& text) {
     dialogs_->ShowMessage(title_, text);
 }
 
+void Application::ShowInformation(const std::string& text) {
+    dialogs_->ShowInformation(title_, text);
+}
+
 void Application::ShowErrorMessage(const std::string& text) {
     dialogs_->ShowError("Error", text);
 }
@@ -108,6 +112,7 @@ void Application::RunHandler(const std::function<void()>& handler) {
     DepthGuard guard(handlerDepth_);
     try {
         handler();
+    } catch (const Abort&) {
     } catch (const std::exception& error) {
         HandleException(error);
     } catch (...) {

@@ -3,6 +3,7 @@
 
 #include "toolkit/Dialogs.h"
 
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -12,6 +13,13 @@ class QApplication;
 namespace tk {
 
 class Form;
+
+// Ends the handler that the event loop started, and every handler it called, without a message: what
+// stopped them has told the user already.
+class Abort : public std::exception {
+public:
+    const char* what() const noexcept override { return "aborted"; }
+};
 
 // The one application object: title, help file, the guard around every handler the event loop starts,
 // and the message loop. The first form created is the main form; closing it ends the loop.
@@ -45,10 +53,13 @@ public:
     // A plain message box under the application's title, and an error message box.
     void ShowPlainMessage(const std::string& text);
     void ShowErrorMessage(const std::string& text);
+    // A message box with the information icon under the application's title.
+    void ShowInformation(const std::string& text);
 
     void HandleException(const std::exception& error);
     // Runs a handler that the event loop started. An exception escaping it is shown by the default
-    // exception handler; a handler started while another runs lets its exception pass to the outer one.
+    // exception handler, Abort silently; a handler started while another runs lets its exception pass to the
+    // outer one.
     void RunHandler(const std::function<void()>& handler);
 
     void OpenHelp(const HelpTopic& topic);

@@ -3,9 +3,11 @@
 
 #include "toolkit/Application.h"
 #include "toolkit/FirstShow.h"
+#include "toolkit/Form.h"
 #include "toolkit/Pictures.h"
 #include "toolkit/Text.h"
 
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -14,10 +16,40 @@ namespace tk {
 Button::Button(Form& owner, std::string name, QWidget* parent)
     : Button(owner, std::move(name), new QPushButton(parent)) {}
 
+namespace {
+
+// Enter on a focused button clicks it, as Space does. A button of no size is a focus sink that the user
+// never sees focused: Enter there goes on to the window, which presses its default button.
+class EnterClicks : public QObject {
+public:
+    explicit EnterClicks(Button& button) : QObject(button.Widget()), button_(button) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress || button_.Widget()->size().isEmpty() || !button_.Enabled())
+            return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter)
+            return false;
+        Application::Instance().RunHandler([this] { button_.Click(); });
+        return true;
+    }
+
+private:
+    Button& button_;
+};
+
+} // namespace
+
+// A click whose move of the focus here the field that had it refused does not happen.
 Button::Button(Form& owner, std::string name, QAbstractButton* button)
     : Control(owner, std::move(name), button), button_(button) {
-    QObject::connect(button_, &QAbstractButton::clicked, button_,
-                     [this] { Application::Instance().RunHandler([this] { Click(); }); });
+    QObject::connect(button_, &QAbstractButton::clicked, button_, [this] {
+        if ((button_->focusPolicy() & Qt::ClickFocus) && Owner().FocusHeldByRefusal())
+            return;
+        Application::Instance().RunHandler([this] { Click(); });
+    });
+    button_->installEventFilter(new EnterClicks(*this));
 }
 
 void Button::Click() {

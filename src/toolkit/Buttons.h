@@ -10,7 +10,7 @@ class QAbstractButton;
 namespace tk {
 
 // The push buttons: a plain captioned button, a bitmap button and a flat speed button. Click() is what a
-// click does; a speed button's descendants replace it.
+// click does; a speed button's descendants replace it. Enter and Space click a focused button.
 class Button : public Control {
 public:
     Button(Form& owner, std::string name, QWidget* parent);

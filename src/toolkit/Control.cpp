@@ -52,11 +52,12 @@ bool Control::Enabled() const {
 }
 
 void Control::SetHint(const std::string& hint) {
-    widget_->setToolTip(ToQt(hint));
+    hint_ = hint;
+    RefreshToolTip();
 }
 
-std::string Control::Hint() const {
-    return FromQt(widget_->toolTip());
+void Control::RefreshToolTip() {
+    widget_->setToolTip(ToQt(ToolTip()));
 }
 
 void Control::SetBounds(int left, int top, int width, int height) {

@@ -37,7 +37,7 @@ public:
     void SetEnabled(bool enabled);
     bool Enabled() const;
     void SetHint(const std::string& hint);
-    std::string Hint() const;
+    const std::string& Hint() const { return hint_; }
     void SetHelpContext(int context) { helpContext_ = context; }
     int HelpContext() const { return helpContext_; }
     void SetBounds(int left, int top, int width, int height);
@@ -48,10 +48,20 @@ public:
 
     Handler OnExit;
 
+protected:
+    // What the control's tool tip shows: its hint, unless a kind of control adds to it.
+    virtual std::string ToolTip() const { return hint_; }
+    void RefreshToolTip();
+    friend class Form;
+    // The focus came here, or left without the exit handler (see Form::AbandonFocus).
+    virtual void FocusEntered() {}
+    virtual void FocusAbandoned() {}
+
 private:
     Form& owner_;
     std::string name_;
     QWidget* widget_;
+    std::string hint_;
     int helpContext_ = 0;
 };
 

@@ -27,6 +27,10 @@ public:
     virtual ~Dialogs() = default;
     virtual void ShowMessage(const std::string& caption, const std::string& text) = 0;
     virtual void ShowError(const std::string& caption, const std::string& text) = 0;
+    // A message that tells how things stand, with the information icon.
+    virtual void ShowInformation(const std::string& caption, const std::string& text) {
+        ShowMessage(caption, text);
+    }
     virtual std::optional<std::string> OpenFile(const OpenFileRequest& request) = 0;
     virtual void ShowHelp(const std::string& helpFile, const HelpTopic& topic) = 0;
 };

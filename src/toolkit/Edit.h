@@ -20,14 +20,27 @@ public:
     void SetText(const std::string& text);
     // For a field whose every setting matters, also of the text it already holds.
     void SetChangeOnEverySet(bool every) { changeOnEverySet_ = every; }
+    // For a path, whose start tells most: unless the user is editing it, the start of a text too long to
+    // see whole is in view, and the tool tip shows the whole text below the hint.
+    void ShowAsPath();
     QLineEdit* LineEdit() const { return edit_; }
 
     Handler OnChange;
 
+protected:
+    std::string ToolTip() const override;
+    // What the user typed since the field took the focus, or since the program last set its text, goes.
+    void FocusEntered() override;
+    void FocusAbandoned() override;
+
 private:
+    void ShowStart();
+
     QLineEdit* edit_;
     ShownText text_;
+    std::string untypedText_; // the text when the focus came or the program set it
     bool changeOnEverySet_ = false;
+    bool path_ = false;
 };
 
 } // namespace tk

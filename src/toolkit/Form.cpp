@@ -98,6 +98,11 @@ void Form::SetIcon(const std::string& picture) {
                 [window = widget_.get(), picture] { window->setWindowIcon(QIcon(Picture(picture))); });
 }
 
+void Form::BringToFront() {
+    widget_->setWindowState(widget_->windowState() & ~Qt::WindowMinimized);
+    Show();
+}
+
 void Form::Show() {
     if (!widget_->isVisible()) {
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
@@ -123,9 +128,9 @@ void Form::Close() {
 void Form::MoveFocus(Control& control) {
     if (focused_ != &control) {
         Control* previous = focused_;
-        focused_ = &control;
-        if (previous != nullptr && previous->OnExit)
-            previous->OnExit();
+        TakeFocus(control);
+        if (previous != nullptr)
+            RunExit(*previous);
     }
     control.Widget()->setFocus(Qt::OtherFocusReason);
 }
@@ -134,14 +139,44 @@ void Form::NoteUserFocus(Control& control) {
     if (focused_ == &control)
         return;
     Control* previous = focused_;
-    focused_ = &control;
+    TakeFocus(control);
     if (previous != nullptr)
-        Application::Instance().RunHandler(previous->OnExit);
+        Application::Instance().RunHandler([this, previous] { RunExit(*previous); });
+}
+
+void Form::TakeFocus(Control& control) {
+    focused_ = &control;
+    control.FocusEntered();
+}
+
+void Form::RunExit(Control& previous) {
+    if (refusing_ == &previous)
+        refusing_ = nullptr;
+    if (previous.OnExit)
+        previous.OnExit();
 }
 
 void Form::Forget(Control& control) {
     if (focused_ == &control)
         focused_ = nullptr;
+    if (refusing_ == &control)
+        refusing_ = nullptr;
+}
+
+void Form::RefuseExit(Control& field) {
+    refusing_ = &field;
+    focused_ = &field;
+    field.Widget()->setFocus(Qt::OtherFocusReason);
+    throw Abort();
+}
+
+void Form::AbandonFocus(Control& sink) {
+    Control* previous = focused_;
+    refusing_ = nullptr;
+    TakeFocus(sink);
+    if (previous != nullptr && previous != &sink)
+        previous->FocusAbandoned();
+    sink.Widget()->setFocus(Qt::OtherFocusReason);
 }
 
 int Form::TextWidth(const std::string& text) const {

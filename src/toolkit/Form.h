@@ -56,6 +56,9 @@ public:
     int HelpContext() const { return helpContext_; }
 
     void Show();
+    // Shows the window as a click on the program's task-bar entry would: out of a minimised state, in front
+    // of the others, and active.
+    void BringToFront();
     void Hide();
     bool Visible() const;
     void Close();
@@ -65,11 +68,21 @@ public:
     // A focus move the user made (a click, Tab): the exit handler runs inside the handler guard.
     void NoteUserFocus(Control& control);
     void Forget(Control& control);
+    // An exit handler's refusal of what field holds, after it told the user why: the focus goes back to
+    // field without the exit handler of the control that was taking it, a click that was taking it does
+    // not happen, and the handlers that moved it stop. Throws Abort.
+    [[noreturn]] void RefuseExit(Control& field);
+    // Whether the focus is held by a field that refused to be left the last time its exit handler ran.
+    bool FocusHeldByRefusal() const { return refusing_ != nullptr && refusing_ == focused_; }
+    // Takes the focus to sink without ending the focused field: its exit handler does not run, and an edit
+    // drops what the user typed into it since it took the focus.
+    void AbandonFocus(Control& sink);
 
     // Width of a text drawn in the window's own font.
     int TextWidth(const std::string& text) const;
 
-    // Enter clicks the default button and Esc the cancel button, except in a name entry (KeyRouting.h).
+    // Enter clicks the default button and Esc the cancel button, except in a name entry (KeyRouting.h) and
+    // on a focused button, which Enter clicks (Buttons.h). Neither key moves the focus.
     void SetDefaultButton(Button& button) { defaultButton_ = &button; }
     void SetCancelButton(Button& button) { cancelButton_ = &button; }
 
@@ -88,12 +101,15 @@ private:
     void Activated();
     void Closed();
     bool PressKey(int key);
+    void TakeFocus(Control& control);
+    void RunExit(Control& previous);
 
     std::string name_;
     std::string caption_;
     std::unique_ptr<FormWidget> widget_;
     std::vector<std::unique_ptr<Control>> controls_;
     Control* focused_ = nullptr;
+    Control* refusing_ = nullptr; // the field whose exit handler last refused, until it runs again
     std::string helpFile_;
     int helpContext_ = 0;
     Button* defaultButton_ = nullptr;

@@ -3,29 +3,51 @@
 
 #include "toolkit/Dialogs.h"
 
+#include <cstddef>
 #include <memory>
 #include <string>
+#include <vector>
 
+class QAbstractButton;
 class QTextBrowser;
 class QUrl;
+class QWidget;
 
 namespace tk {
 
 // The help file is one HTML page of topics, each a <div> whose id names it: its name, or "context-N"
 // for a help context number. The viewer shows one topic at a time; a link to "#id" opens that topic.
+// Back and Forward walk the topics shown, Contents opens the contents topic, Esc closes the viewer. It
+// keeps its size and place while the program runs.
 class HelpViewer {
 public:
     HelpViewer();
     ~HelpViewer();
+    // A viewer that is not shown opens centred on the window that is active now: the one help was asked
+    // from.
     void Open(const std::string& helpFile, const HelpTopic& topic);
+
+    QWidget& Window() { return *window_; }
     QTextBrowser& Browser() { return *browser_; }
+    QAbstractButton& BackButton() { return *back_; }
+    QAbstractButton& ForwardButton() { return *forward_; }
+    QAbstractButton& ContentsButton() { return *contents_; }
 
 private:
+    void Go(const std::string& anchor);
+    void Step(int by);
     void ShowTopic(const std::string& anchor);
     void FollowLink(const QUrl& link);
+    void CentreOnActiveWindow();
 
-    std::unique_ptr<QTextBrowser> browser_;
+    std::unique_ptr<QWidget> window_;
+    QTextBrowser* browser_;
+    QAbstractButton* back_;
+    QAbstractButton* forward_;
+    QAbstractButton* contents_;
     std::string helpFile_;
+    std::vector<std::string> history_;
+    std::size_t at_ = 0;
 };
 
 std::string HelpAnchor(const HelpTopic& topic);

@@ -16,6 +16,8 @@ public:
     void SetPicture(const std::string& picture);
     // A right click on the picture opens the menu.
     void SetPopupMenu(PopupMenu& menu);
+    // A press and drag on the picture moves its window, as a title bar would.
+    void SetMovesWindow();
 };
 
 } // namespace tk

@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QSortFilterProxyModel>
 #include <QStringList>
@@ -15,9 +17,12 @@
 namespace tk {
 namespace {
 
+// The window system draws the caption beside its own buttons in the title bar; this much room is kept for
+// them, so that a box as narrow as a short text still shows its caption whole.
+constexpr int kTitleButtonsWidth = 128;
+
 void ShowBox(QMessageBox::Icon icon, const std::string& caption, const std::string& text) {
-    QMessageBox box(icon, ToQt(caption), MessageText(text), QMessageBox::Ok);
-    box.exec();
+    MakeMessageBox(icon, caption, text)->exec();
 }
 
 // "Executable files|*.exe|All files|*.*" becomes "Executable files (*.exe);;All files (*.*)".
@@ -83,6 +88,18 @@ private:
 
 } // namespace
 
+std::unique_ptr<QMessageBox> MakeMessageBox(int icon, const std::string& caption, const std::string& text) {
+    auto box = std::make_unique<QMessageBox>(QMessageBox::Icon(icon), ToQt(caption), MessageText(text),
+                                             QMessageBox::Ok);
+    QFont titleFont = box->font();
+    titleFont.setBold(true);
+    const int width = QFontMetrics(titleFont).horizontalAdvance(box->windowTitle()) + kTitleButtonsWidth;
+    if (auto* grid = qobject_cast<QGridLayout*>(box->layout()))
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), grid->rowCount(),
+                      0, 1, grid->columnCount());
+    return box;
+}
+
 QtDialogs::QtDialogs() = default;
 QtDialogs::~QtDialogs() = default;
 
@@ -92,6 +109,10 @@ void QtDialogs::ShowMessage(const std::string& caption, const std::string& text)
 
 void QtDialogs::ShowError(const std::string& caption, const std::string& text) {
     ShowBox(QMessageBox::Critical, caption, text);
+}
+
+void QtDialogs::ShowInformation(const std::string& caption, const std::string& text) {
+    ShowBox(QMessageBox::Information, caption, text);
 }
 
 std::unique_ptr<QFileDialog> MakeOpenFileDialog(const OpenFileRequest& request) {

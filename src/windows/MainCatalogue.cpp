@@ -11,17 +11,15 @@ std::string TformMain::CataloguePath() const {
     return shared.AppDir + "Tarvo.ini";
 }
 
-// The catalogue's lines for a load. The file counts as read only when its selection lines are numbers as
-// well, since every save rewrites them.
+// The catalogue's lines for a load. Selection lines that are no numbers do not make the file unread: a save
+// writes them anew and keeps every game block.
 std::optional<std::vector<std::string>> TformMain::LoadCatalogue() {
     std::optional<std::vector<std::string>> lines;
     shared.Unread.Load(CataloguePath(), [&] { lines = store::ReadTextFile(CataloguePath()); });
-    if (lines)
-        shared.Unread.NoteLoad(CataloguePath(), store::HasSelection(*lines));
     return lines;
 }
 
-// The catalogue's lines for a save or a removal, which rewrite it: it must be there, and loaded well.
+// The catalogue's lines for a save or a removal, which rewrite it: it must be there, and its bytes read.
 std::vector<std::string> TformMain::ReadCatalogue() const {
     shared.Unread.RefuseSaveIfUnread(CataloguePath());
     auto lines = store::ReadTextFile(CataloguePath());
@@ -85,10 +83,11 @@ void TformMain::SaveFileInfo() {
     store::GameBlock block{cmbGame->Text(), edtWdir->Text(), {}};
     for (int k = 0; k < cmbMod->Count(); ++k)
         block.modifications.push_back({cmbMod->Item(k), ModCommand(k)});
-    store::RefuseNumberLines(block);
     const store::Selection selection{cmbGame->ItemIndex(), cmbMod->ItemIndex()};
-    store::RewriteTextFile(CataloguePath(), store::SaveGame(ReadCatalogue(), selection, shared.AddingGame,
-                                                            block, edtQSpyapp->Text()));
+    const std::vector<std::string> lines = ReadCatalogue();
+    store::RefuseMisreadBlock(lines, selection, shared.AddingGame, block);
+    store::RewriteTextFile(CataloguePath(),
+                           store::SaveGame(lines, selection, shared.AddingGame, block, edtQSpyapp->Text()));
     shared.AddingGame = false;
     shared.GameDir = edtWdir->Text();
     shared.GameCmd = edtCmd->Text();

@@ -56,6 +56,12 @@ void TformMain::EndConfigEntry() {
     cmbConfig->SetItemIndex(name.empty() ? configBeforeEntry_ : cmbConfig->Count() - 1);
 }
 
+// Nothing typed is taken: the configuration selected before New config is selected again.
+void TformMain::DropConfigEntry() {
+    cmbConfig->SetText("");
+    cmbConfigExit();
+}
+
 // Enter ends a name entry on the resolution list. Where that list cannot take the focus (its page is not
 // the active one, or the Screen group is hidden for the pass-through configuration) the focus goes to
 // btnDummy instead, so that no hidden control holds it.

@@ -2,6 +2,7 @@
 // The settings window's games and modifications: choosing, adding and removing them, the command and
 // the working directory.
 #include "platform/FileTests.h"
+#include "platform/HomeFolder.h"
 #include "platform/Paths.h"
 #include "store/Catalogue.h"
 #include "toolkit/Application.h"
@@ -46,8 +47,7 @@ void TformMain::cmbGameExit() {
     const std::string name = cmbGame->Text();
     if (name.empty())
         return DropGameAdd();
-    if (RefuseNumberLine(name, store::kAsGameName))
-        return;
+    RefuseNumberLine(*cmbGame, name, store::kAsGameName);
     cmbGame->Add(name);
     cmbGame->SetEditable(false);
     cmbGame->SetItemIndex(cmbGame->Count() - 1);
@@ -117,8 +117,7 @@ void TformMain::cmbModExit() {
     const std::string name = cmbMod->Text();
     if (name.empty())
         return DropModAdd();
-    if (RefuseNumberLine(name, store::kAsModificationName))
-        return;
+    RefuseNumberLine(*cmbMod, name, store::kAsModificationName);
     cmbMod->Add(name);
     shared.ModCmds.resize(std::size_t(cmbMod->Count() - 1));
     shared.ModCmds.push_back(edtCmd->Text());
@@ -133,8 +132,10 @@ void TformMain::DropModAdd() {
     edtCmd->SetText(ModCommand(cmbMod->ItemIndex()));
 }
 
+// Modification 0 is never removed, so Remove is offered only for the others.
 void TformMain::ModPopupPopup() {
     btnDummy->SetFocus();
+    DelModMenu->SetEnabled(cmbMod->ItemIndex() > 0);
 }
 
 // The command field keeps the program part of the command, ready for the new modification's options.
@@ -167,23 +168,24 @@ void TformMain::DelModMenuClick() {
 // Every exit saves, also after an ordinary edit. While a refused modification name is still open, the
 // command waits for it.
 void TformMain::edtCmdExit() {
-    if (cmbMod->Editable() || RefuseNumberLine(edtCmd->Text(), store::kAsCommandLine))
+    if (cmbMod->Editable())
         return;
+    RefuseNumberLine(*edtCmd, edtCmd->Text(), store::kAsCommandLine);
     if (shared.AddingMod)
         return CompletePendingAdd();
     SaveFileInfo();
 }
 
 // The launch outputs put "Id1" and file names right behind the directory, so it keeps exactly one final
-// separator.
+// separator. A directory typed from the home folder's "~" is checked and kept as the full path, which
+// the games and the scripts can use.
 void TformMain::edtWdirExit() {
-    const std::string text = edtWdir->Text();
-    if (RefuseNumberLine(text, store::kAsWorkingDirectory))
-        return;
+    const std::string text = platform::ExpandHome(edtWdir->Text());
+    RefuseNumberLine(*edtWdir, text, store::kAsWorkingDirectory);
     if (!text.empty()) {
         const std::string directory = platform::WithOneTrailingSeparator(text);
         if (!platform::DirectoryExists(directory))
-            return ShowError("Not a valid\rdirectory!");
+            RefuseText(*edtWdir, "Not a valid\rdirectory!");
         edtWdir->SetText(directory);
     }
     CompletePendingAdd();
@@ -196,7 +198,7 @@ void TformMain::edtQSpyappExit() {
 }
 
 void TformMain::EndGameEdits() {
-    btnDummy->SetFocus();
+    btnDummy->SetFocus(); // a refusal stops here
     if (cmbGame->Editable())
         DropGameAdd();
     if (cmbMod->Editable())
@@ -223,9 +225,13 @@ void TformMain::CompletePendingAdd() {
 }
 
 // A text the game list would take for a boundary is refused where it is entered, and nothing is saved.
-bool TformMain::RefuseNumberLine(const std::string& text, const char* as) {
-    if (!store::ReadsAsNumberLine(text))
-        return false;
-    ShowError(store::NumberLineRefusal(text, as));
-    return true;
+void TformMain::RefuseNumberLine(tk::Control& field, const std::string& text, const char* as) {
+    if (store::ReadsAsNumberLine(text))
+        RefuseText(field, store::NumberLineRefusal(text, as));
+}
+
+// The window stays as it is, with the field focused, whatever the user was doing when it refused.
+void TformMain::RefuseText(tk::Control& field, const std::string& message) {
+    ShowError(message);
+    tk::Form::RefuseExit(field);
 }

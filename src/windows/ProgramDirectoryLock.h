@@ -2,10 +2,20 @@
 #pragma once
 
 #include "platform/InstanceLock.h"
+#include "toolkit/ForwardRequests.h"
 
 #include <memory>
+#include <optional>
 
-// Whether this run may use its program directory (the current directory); lock then holds the directory
-// while the run lasts, or nothing where the folder cannot hold a lock file. When another Tarvo already
-// runs there it says so and gives false, and nothing may be read or written.
-bool LockProgramDirectory(std::unique_ptr<platform::InstanceLock>& lock);
+class TdlgStart;
+
+// Whether this run may use its program directory (the current directory): nothing when it may, lock then
+// holding the directory while the run lasts (or nothing, where the directory cannot be read and the start
+// window says so), and the new files that a killed save left there removed. Else the status to end with,
+// having read and written nothing: 0 when another Tarvo runs there and came to the front on being asked
+// (said on standard error), 1 when it did not answer or the directory cannot be locked at all (said in a
+// message box).
+std::optional<int> LockProgramDirectory(std::unique_ptr<platform::InstanceLock>& lock);
+
+// While it lives, a later start in dlgStart's program directory brings this program to the front.
+std::unique_ptr<tk::ForwardRequests> AnswerLaterStarts(TdlgStart& dlgStart);

@@ -30,6 +30,7 @@ TdlgStart::TdlgStart(SharedValues& shared) : tk::Form("dlgStart", tk::BorderStyl
     SetHelpContext(kHelpContext);
     tk::BuildLayout(*this, StartLayout(), CreateRunButton);
     Bind(Image1, "Image1");
+    Image1->SetMovesWindow(); // the window has no title bar
     Bind(btnDummy, "btnDummy");
     Bind(btnTools, "btnTools");
     Bind(BitBtn1, "BitBtn1");
@@ -91,11 +92,20 @@ void TdlgStart::FormCreate() {
     SetHelpFile(shared.AppDir + "Tarvo.hlp");
     cmbConfigInit();
     shared.AddingConfig = false;
+    // The user learns of a damaged data file once, at start-up, as of a file that failed to read.
+    if (!dataFileDamage_.empty())
+        application.HandleException(std::runtime_error(dataFileDamage_));
 }
 
 void TdlgStart::FormActivate() {
     CenterCombos();
     btnDummy->SetFocus();
+}
+
+// The start window stays hidden while the settings window is open, as the tools buttons left it.
+void TdlgStart::ComeForward() {
+    tk::Form& shown = formMain != nullptr && formMain->Visible() ? static_cast<tk::Form&>(*formMain) : *this;
+    shown.BringToFront();
 }
 
 // Closing the main window ends the program; nothing more is done here.
@@ -118,12 +128,14 @@ void TdlgStart::CenterCombos() {
     }
 }
 
+// A file that ends in a cut-short record lists its whole records, which can be used and saved.
 void TdlgStart::cmbConfigInit() {
     cmbLaunchConfig->Clear();
     shared.Unread.Load(shared.DatPath, [this] {
         const store::ConfigList list = store::ReadConfigList(shared.DatPath);
         cmbLaunchConfig->SetItems(list.names);
         cmbLaunchConfig->SetItemIndex(list.selected);
+        dataFileDamage_ = list.damage;
     });
 }
 

@@ -10,6 +10,7 @@
 #include "windows/Shared.h"
 
 #include <memory>
+#include <string>
 
 // The start window: pick a configuration, a game and a modification, and launch.
 class TformMain;
@@ -26,6 +27,9 @@ public:
     void AdoptSettingsWindow(std::unique_ptr<TformMain> settings);
     // Closes and destroys the settings window, then closes this window, which ends the program.
     void CloseProgram();
+    // What a later start in the same program folder asks for: the window the program shows now, the
+    // settings window while it is open and else this one, comes to the front.
+    void ComeForward();
 
     void FormCreate();
     void FormActivate();
@@ -71,4 +75,5 @@ private:
 
     std::unique_ptr<TformMain> settingsWindow_;
     std::unique_ptr<TformLaunchDetails> launchDetailsWindow_;
+    std::string dataFileDamage_; // what the last read of the data file found damaged; empty when whole
 };

@@ -19,6 +19,7 @@ TformMain::TformMain(SharedValues& shared, TdlgStart& dlgStart)
     SetIcon("icon");
     tk::BuildLayout(*this, MainLayout());
     BindControls();
+    edtWdir->ShowAsPath();
     dlgQdir.filter = "Executable files|*.exe|All files|*.*";
     dlgQdir.initialDir = platform::FirstBrowseFolder();
     dlgQdir.executablesInFirstFilter = platform::ExecutablesByPermission();
@@ -99,19 +100,23 @@ void TformMain::btnOKClick() {
 }
 
 // Undoes nothing: what the exit handlers stored stays stored, and the start window's lists stay as
-// they were.
+// they were. A click here has moved the focus, as any click on a button does; Esc has not.
 void TformMain::CancelBtnClick() {
     ReturnToStart();
 }
 
-// The close box only hides the window; it lives until the program ends. An open name entry ends first,
-// as it would with a click on any button.
+// The close box only hides the window; it lives until the program ends.
 void TformMain::FormClose() {
-    btnDummy->SetFocus();
     ReturnToStart();
 }
 
+// Leaving the window ends no field: what was typed into the focused one and not yet saved goes, and an
+// open name entry is dropped. A modification whose name was accepted is completed, so that ModCmds stays
+// parallel to the list.
 void TformMain::ReturnToStart() {
+    AbandonFocus(*btnDummy);
+    if (cmbConfig->Editable())
+        DropConfigEntry();
     EndGameEdits();
     Hide();
     dlgStart.Show();

@@ -102,8 +102,9 @@ public:
     void btnQspyClick();
     void edtQSpyappExit();
     // Ends what is still open in the Files group, before anything else saves or reads the catalogue: a
-    // name entry ends as leaving its list ends it, one that a refusal keeps open is dropped, and a
-    // modification whose name was accepted takes the command field's text as its command and is saved.
+    // name entry ends as leaving its list ends it (a refusal there stops the caller), one still open after
+    // the focus was abandoned is dropped, and a modification whose name was accepted takes the command
+    // field's text as its command and is saved.
     void EndGameEdits();
 
     SharedValues& shared;
@@ -195,6 +196,7 @@ private:
     void FillRecord(TCfgRecord& record) const;
 
     void EndConfigEntry();
+    void DropConfigEntry();
     int configBeforeEntry_ = -1; // the configuration selected when New config opened the name entry
 
     std::optional<std::vector<std::string>> LoadCatalogue();
@@ -217,6 +219,7 @@ private:
     void DropGameAdd();
     void DropModAdd();
     void CompletePendingAdd();
-    bool RefuseNumberLine(const std::string& text, const char* as);
+    void RefuseNumberLine(tk::Control& field, const std::string& text, const char* as);
+    [[noreturn]] void RefuseText(tk::Control& field, const std::string& message);
     int gameAtAdd_ = -1; // the game selected when the open game or modification add started
 };

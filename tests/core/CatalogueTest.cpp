@@ -243,6 +243,8 @@ TEST(Catalogue, ASaveWithNoGameSelectedKeepsEveryBlock) {
     EXPECT_EQ(store::SaveGame({"7", "0", "0", "Quake"}, {-1, 0}, false, block, "Q"),
               (Lines{"-1", "0", "0", "Quake"}))
         << "without a terminator nothing takes the QuakeSpy path";
+    EXPECT_EQ(store::SaveGame(lines, {-1, -1}, true, block, "D:\\QSPY.EXE"), saved)
+        << "a game being added with none selected writes no block numbered -1";
 }
 
 TEST(Excerpt, QuotesAShortReadablePart) {

@@ -138,29 +138,38 @@ TEST_F(DatFileTest, DeletingTheOnlyRecordDeletesTheFile) {
     EXPECT_EQ(store::DeleteRecord(path, 0, platform::RemoveFile), store::DeleteResult::NoFile);
 }
 
-TEST_F(DatFileTest, DamagedFileFailsEveryReaderThatReachesTheBrokenRecord) {
-    std::string bytes = Bytes({Record(0, 1, "whole")});
-    bytes += std::string(100, 'x');
-    WriteBytes(path, bytes);
-    EXPECT_EQ(store::ReadRecord(path, 0)->Text(CfgField::Name), "whole") << "a whole record before it reads";
-    EXPECT_FALSE(store::ReadRecord(path, 2).has_value());
-    const std::function<void()> readers[] = {
-        [&] { store::ReadRecord(path, 1); },
-        [&] { store::ReadConfigList(path); },
-        [&] { store::SetActiveMarks(path, 0); },
-        [&] { store::WriteRecord(path, 0, Record(0, 1, "new")); },
-        [&] { store::DeleteRecord(path, 0, platform::RemoveFile); },
-    };
-    for (const auto& read : readers) {
-        try {
-            read();
-            ADD_FAILURE() << "no error";
-        } catch (const IoError& error) {
-            EXPECT_THAT(error.what(), HasSubstr(path));
-            EXPECT_THAT(error.what(), HasSubstr("damaged"));
-        }
-        EXPECT_EQ(ReadBytes(path), bytes) << "nothing is written";
-    }
+// A file that ends in a cut-short record is used by its whole records; every rewrite keeps the cut-short
+// bytes, unchanged, as the file's last bytes.
+TEST_F(DatFileTest, ACutShortLastRecordIsUsedByItsWholeRecordsAndKeptByEveryRewrite) {
+    const std::string tail(100, 'x');
+    Write({Record(0, 1, "first"), Record(1, 0, "second")});
+    WriteBytes(path, ReadBytes(path) + tail);
+    EXPECT_EQ(store::ReadRecords(path)->size(), 2u);
+    EXPECT_EQ(store::ReadRecord(path, 1)->Text(CfgField::Name), "second");
+    EXPECT_FALSE(store::ReadRecord(path, 2).has_value()) << "the cut-short record is no record";
+    const store::ConfigList list = store::ReadConfigList(path);
+    EXPECT_THAT(list.names, ElementsAre("first", "second"));
+    EXPECT_EQ(list.selected, 0);
+    EXPECT_EQ(list.damage, path +
+                               " is damaged: its last 100 bytes are a cut-short record of 192 bytes. The 2 "
+                               "whole records before them are used, and those bytes are kept as they are.");
+
+    store::SetActiveMarks(path, 1);
+    EXPECT_EQ(ReadBytes(path), Bytes({Record(0, 0, "first"), Record(1, 1, "second")}) + tail);
+    store::WriteRecord(path, 0, Record(0, 1, "saved"));
+    EXPECT_EQ(ReadBytes(path), Bytes({Record(0, 1, "saved"), Record(1, 1, "second")}) + tail);
+    store::WriteRecord(path, 2, Record(2, 1, "added"));
+    EXPECT_EQ(ReadBytes(path),
+              Bytes({Record(0, 1, "saved"), Record(1, 1, "second"), Record(2, 1, "added")}) + tail)
+        << "a new record goes in front of the cut-short bytes";
+    EXPECT_EQ(store::DeleteRecord(path, 1, platform::RemoveFile), store::DeleteResult::Rewritten);
+    TCfgRecord moved = Record(2, 1, "added");
+    moved.SetInteger(CfgField::Index, 1);
+    EXPECT_EQ(ReadBytes(path), Bytes({Record(0, 1, "saved"), moved}) + tail);
+    store::DeleteRecord(path, 0, platform::RemoveFile);
+    store::DeleteRecord(path, 0, platform::RemoveFile);
+    EXPECT_EQ(ReadBytes(path), tail) << "with no whole record left the file keeps the cut-short bytes";
+    EXPECT_TRUE(store::ReadConfigList(path).names.empty());
 }
 
 TEST_F(DatFileTest, AFailedWriteLeavesTheOldFileWhole) {

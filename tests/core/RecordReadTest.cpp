@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Loading one configuration reads its own record; the file's size still decides the damaged-file rule,
-// and what is no regular file is refused without waiting.
+// Loading one configuration reads its own record, and what is no regular file is refused without waiting.
 #include "store/DatFile.h"
 #include "store/IoError.h"
 #include "support/TempDir.h"
@@ -52,19 +51,13 @@ TEST(ReadRecord, ReadsTheRecordAtItsPosition) {
     EXPECT_EQ(NameAt(dir.File("Folder.dat"), 0), std::nullopt) << "a folder is no file";
 }
 
-TEST(ReadRecord, OnlyTheBrokenLastRecordIsDamaged) {
+TEST(ReadRecord, ACutShortLastRecordIsNoRecord) {
     TempDir dir;
     const std::string path = dir.File("Tarvo.dat");
     WriteBytes(path, Bytes(3, std::string(100, 'x')));
     EXPECT_EQ(NameAt(path, 2), "Configuration 2") << "a whole record before the broken one reads";
+    EXPECT_EQ(NameAt(path, 3), std::nullopt) << "the broken record";
     EXPECT_EQ(NameAt(path, 4), std::nullopt) << "past the broken record";
-    try {
-        store::ReadRecord(path, 3);
-        ADD_FAILURE() << "no error";
-    } catch (const IoError& error) {
-        EXPECT_THAT(error.what(), HasSubstr(path));
-        EXPECT_THAT(error.what(), HasSubstr("damaged: its size of 676 bytes"));
-    }
 }
 
 TEST(ReadRecord, WhatIsNoRegularFileIsRefusedWithoutWaiting) {

@@ -19,6 +19,10 @@ void ScriptedDialogs::ShowError(const std::string& caption, const std::string& t
     shown.push_back({"error", caption, text});
 }
 
+void ScriptedDialogs::ShowInformation(const std::string& caption, const std::string& text) {
+    shown.push_back({"information", caption, text});
+}
+
 std::optional<std::string> ScriptedDialogs::OpenFile(const tk::OpenFileRequest& request) {
     openRequests.push_back(request);
     shown.push_back({"open", request.title, request.initialDir});

@@ -11,7 +11,7 @@
 class ScriptedDialogs : public tk::Dialogs {
 public:
     struct Shown {
-        std::string kind; // "message", "error", "open", "help"
+        std::string kind; // "message", "error", "information", "open", "help"
         std::string caption;
         std::string text;
         bool operator==(const Shown&) const = default;
@@ -22,6 +22,7 @@ public:
 
     void ShowMessage(const std::string& caption, const std::string& text) override;
     void ShowError(const std::string& caption, const std::string& text) override;
+    void ShowInformation(const std::string& caption, const std::string& text) override;
     std::optional<std::string> OpenFile(const tk::OpenFileRequest& request) override;
     void ShowHelp(const std::string& helpFile, const tk::HelpTopic& topic) override;
 

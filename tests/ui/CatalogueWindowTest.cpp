@@ -2,7 +2,9 @@
 #include "store/Catalogue.h"
 #include "store/IoError.h"
 #include "store/TextFile.h"
+#include "support/LaunchSite.h"
 #include "support/Program.h"
+#include "support/UserInput.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -154,6 +156,40 @@ TEST(CatalogueWindow, ACatalogueFromAWindowsEditorKeepsItsByteOrderMarkThroughAS
     EXPECT_EQ(program.formMain->cmbGame->Item(0), "Quake");
     program.formMain->SaveFileInfo();
     EXPECT_EQ(ReadBytes(program.dir.File("Tarvo.ini")), "\xEF\xBB\xBF" + shipped);
+}
+
+// A stored modification named 7 in the first of three games is no boundary for any reader: choosing it
+// saves, and launches, and its block stays byte for byte.
+TEST(CatalogueWindow, AStoredNumberThatNoReaderTakesForABoundaryIsKept) {
+    LaunchSite site;
+    site.games[0].modifications = {{"Normal Game", "game -quake"}, {"7", "game -seven"}};
+    site.StartShown();
+    const std::string ini = site.program.dir.File("Tarvo.ini");
+    auto lines = *store::ReadTextFile(ini);
+    user::ChooseEntry(*site.s->cmbLaunchMod, 1);
+    EXPECT_TRUE(site.program.dialogs.shown.empty());
+    lines[1] = "1";
+    EXPECT_EQ(ReadBytes(ini), store::JoinLines(lines)) << "only the selection changed";
+    user::Click(*site.s->rbtnLaunch);
+    EXPECT_THAT(site.Started().arguments, testing::Contains("-seven"));
+    EXPECT_EQ(ReadBytes(ini), store::JoinLines(lines));
+    EXPECT_TRUE(site.program.dialogs.shown.empty());
+}
+
+// A stored command 99 ends the game list: a save of its block would not read back as it was written, so it
+// is refused, naming the text, and the catalogue stays byte for byte.
+TEST(CatalogueWindow, AStoredTextTheReadersWouldMisreadIsRefusedAndNothingWritten) {
+    LaunchSite site;
+    site.games[0].modifications = {{"Normal Game", "game -quake"}, {"CTF", "99"}};
+    site.StartShown();
+    const std::string ini = site.program.dir.File("Tarvo.ini");
+    const std::string before = ReadBytes(ini);
+    user::ChooseEntry(*site.s->cmbLaunchMod, 1);
+    ASSERT_EQ(site.program.dialogs.shown.size(), 1u);
+    EXPECT_EQ(site.program.dialogs.shown[0].text,
+              "\"99\" can't be used as a command line: the game list reads a "
+              "line holding only 99 as its end.");
+    EXPECT_EQ(ReadBytes(ini), before);
 }
 
 } // namespace

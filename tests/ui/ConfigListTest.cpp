@@ -166,7 +166,9 @@ TEST_F(ConfigList, NewConfigDuringANameEntryEndsItFirst) {
     EXPECT_EQ(f->cmbConfig->ItemIndex(), 9);
 }
 
-TEST_F(ConfigList, TheCloseBoxEndsANameEntry) {
+// The close box ends no field: a name typed into an open entry is dropped, as Esc in the list drops it, and
+// the configuration selected before New config is selected again.
+TEST_F(ConfigList, TheCloseBoxDropsANameEntry) {
     Open(8, 6);
     user::Click(*f->btnNewCfg);
     user::Type(*f, "Closed");
@@ -174,10 +176,11 @@ TEST_F(ConfigList, TheCloseBoxEndsANameEntry) {
     EXPECT_FALSE(f->Visible());
     EXPECT_FALSE(f->cmbConfig->Editable());
     EXPECT_FALSE(program.shared.AddingConfig);
-    EXPECT_THAT(f->cmbConfig->Items(), ElementsAreArray(FirstNames(8, {"Closed"})));
+    EXPECT_THAT(f->cmbConfig->Items(), ElementsAreArray(FirstNames(8)));
+    EXPECT_EQ(f->cmbConfig->ItemIndex(), 6);
     ASSERT_TRUE(QTest::qWaitForWindowActive(start->Client()));
     user::Click(*start->btnTools);
-    EXPECT_THAT(f->cmbConfig->Items(), ElementsAreArray(FirstNames(8, {"Closed"}))) << "no second copy";
+    EXPECT_THAT(f->cmbConfig->Items(), ElementsAreArray(FirstNames(8))) << "nothing came back";
 }
 
 // New config on the pass-through configuration brings back the OpenGL and 3Dfx tabs at once; the rest

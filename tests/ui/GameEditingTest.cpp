@@ -6,6 +6,10 @@
 #include "support/MenuInput.h"
 #include "support/OpenSettings.h"
 
+#include <QApplication>
+#include <QHelpEvent>
+#include <QLineEdit>
+#include <QToolTip>
 #include <filesystem>
 #include <functional>
 #include <gmock/gmock.h>
@@ -428,9 +432,9 @@ TEST(GameEditing, LeavingTheWindowOrLaunchingCompletesAPendingAdd) {
     }
 }
 
-// A game name entry that a refusal keeps open is dropped when the window is left by OK: nothing of it is
-// written, and the rest is saved as usual.
-TEST(GameEditing, OkDropsARefusedGameNameEntry) {
+// A game name entry that a refusal keeps open keeps the window open on it when OK is clicked, refusing
+// again; Esc drops it, and then OK saves the rest as usual and writes nothing of it.
+TEST(GameEditing, OkAfterARefusedGameNameStaysOnTheEntryUntilEscDropsIt) {
     Session s;
     ASSERT_TRUE(s.opened);
     TformMain& f = *s.f;
@@ -439,23 +443,39 @@ TEST(GameEditing, OkDropsARefusedGameNameEntry) {
     user::Type(f, "42");
     s.Tab();
     user::Click(*f.btnOK);
-    EXPECT_FALSE(f.Visible());
+    EXPECT_EQ(s.Errors().size(), 2u) << "the Tab and the click on OK are refused alike";
+    EXPECT_TRUE(f.Visible());
+    EXPECT_TRUE(f.cmbGame->Editable());
+    EXPECT_TRUE(f.cmbGame->Focused());
+    EXPECT_EQ(s.Catalogue(), Fixture("games.ini"));
+
+    user::Press(f, Qt::Key_Escape);
     EXPECT_FALSE(f.cmbGame->Editable());
     EXPECT_FALSE(s.program.shared.AddingGame);
+    // The entry left, the focus is on QuakeWorld's directory, which names no folder here: it is mended.
+    const std::string folder = s.Folder("qw");
+    s.TypeInto(*f.edtWdir, folder);
+    user::Click(*f.btnOK);
+    EXPECT_FALSE(f.Visible());
     EXPECT_EQ(f.cmbGame->ItemIndex(), 1);
-    EXPECT_EQ(s.CatalogueLines()[0], "1");
-    auto lines = s.CatalogueLines();
-    lines[0] = "0";
-    EXPECT_EQ(store::JoinLines(lines), Fixture("games.ini")) << "only the selection changed";
+    auto lines = store::SplitLines(Fixture("games.ini"));
+    lines[0] = "1";
+    lines[11] = folder + "/";
+    EXPECT_EQ(s.CatalogueLines(), lines) << "nothing of the entry is written";
     EXPECT_EQ(Trimmed(s.program.dlgStart->cmbLaunchGame->Items()), f.cmbGame->Items());
+    EXPECT_EQ(s.Errors().size(), 2u);
 }
 
 TEST(GameEditing, RemovingAModificationSelectsTheOneBeforeTheLastAndNeverTheFirst) {
     Session s;
     ASSERT_TRUE(s.opened);
     TformMain& f = *s.f;
-    ASSERT_TRUE(s.ModMenu(*f.DelModMenu));
-    EXPECT_THAT(f.cmbMod->Items(), ElementsAre("Normal Game", "Catch The Flag")) << "modification 0 stays";
+    ASSERT_TRUE(user::OpenMenu(*f.cmbMod, *f.ModPopup));
+    EXPECT_FALSE(f.DelModMenu->Enabled()) << "modification 0 stays";
+    user::ClickMenuItem(*f.ModPopup, *f.DelModMenu);
+    EXPECT_THAT(f.cmbMod->Items(), ElementsAre("Normal Game", "Catch The Flag"));
+    user::CloseMenu(*f.ModPopup);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !f.ModPopup->Menu()->isVisible(); }));
     EXPECT_EQ(s.Catalogue(), Fixture("games.ini"));
 
     user::ChooseEntry(*f.cmbMod, 1);
@@ -469,11 +489,17 @@ TEST(GameEditing, RemovingAModificationSelectsTheOneBeforeTheLastAndNeverTheFirs
     EXPECT_EQ(s.CatalogueLines()[1], "0");
 }
 
+// A directory typed from the home folder's "~" is checked and stored as its full path, which the games and
+// the scripts can use; "~name" names no home folder here.
 TEST(GameEditing, TheWorkingDirectoryKeepsExactlyOneFinalSeparator) {
     Session s;
     ASSERT_TRUE(s.opened);
     TformMain& f = *s.f;
     const std::string folder = s.Folder("quake");
+    const std::string home = s.Folder("home");
+    std::filesystem::create_directories(home + "/games/quake");
+    const std::string savedHome = getenv("HOME");
+    setenv("HOME", home.c_str(), 1);
     struct Case {
         std::string typed;
         std::string saved; // nothing when the text names no directory
@@ -484,6 +510,11 @@ TEST(GameEditing, TheWorkingDirectoryKeepsExactlyOneFinalSeparator) {
         {folder + "/", folder + "/"},
         {folder + "/missing", ""},
         {"", ""},
+        {"~/games/quake", home + "/games/quake/"},
+        {"~/games/quake/", home + "/games/quake/"},
+        {"~", home + "/"},
+        {"~/games/missing", ""},
+        {"~games/quake", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -503,6 +534,36 @@ TEST(GameEditing, TheWorkingDirectoryKeepsExactlyOneFinalSeparator) {
             EXPECT_EQ(s.program.shared.GameDir, c.saved);
         }
     }
+    setenv("HOME", savedHome.c_str(), 1);
+}
+
+// A directory too long for the field shows its start, where the folders that tell it apart are, and the
+// whole of it in the tool tip.
+TEST(GameEditing, ALongWorkingDirectoryShowsItsStartAndItsWholePathInTheToolTip) {
+    Session s;
+    ASSERT_TRUE(s.opened);
+    TformMain& f = *s.f;
+    const std::string folder = s.Folder("a-folder-whose-name-is-far-too-long-to-see-whole/games/quake");
+    QLineEdit& field = *f.edtWdir->LineEdit();
+    const auto toolTip = [&] {
+        QHelpEvent hover(QEvent::ToolTip, field.rect().center(), field.mapToGlobal(field.rect().center()));
+        QApplication::sendEvent(&field, &hover);
+        return QToolTip::isVisible() ? QToolTip::text().toStdString() : std::string("(none)");
+    };
+    const auto startShown = [&] { return field.cursorPosition() == 0; }; // the edit scrolls to its cursor
+    EXPECT_EQ(toolTip(), "Directory where the game is located\nC:\\QUAKE\\");
+
+    s.TypeInto(*f.edtWdir, folder);
+    EXPECT_FALSE(startShown()) << "while typing, the end is in view";
+    s.Tab();
+    ASSERT_GT(field.fontMetrics().horizontalAdvance(field.text()), field.width());
+    EXPECT_TRUE(startShown());
+    EXPECT_EQ(toolTip(), "Directory where the game is located\n" + folder + "/");
+
+    user::ChooseEntry(*f.cmbGame, 1);
+    user::ChooseEntry(*f.cmbGame, 0); // loaded again from the catalogue
+    EXPECT_EQ(f.edtWdir->Text(), folder + "/");
+    EXPECT_TRUE(startShown());
 }
 
 // A text the game list would take for a game's number line or its end is refused wherever it is entered;
@@ -586,7 +647,8 @@ TEST(GameEditing, TextsThatReadAsNumberLinesAreRefusedWhereTheyAreEntered) {
     }
 }
 
-// A refused text kept in its field never reaches the catalogue by the save of another field.
+// A refused text kept in its field never reaches the catalogue by the save of another field: the field
+// keeps the focus, and Esc drops the text.
 TEST(GameEditing, AKeptRefusedTextIsNotSavedLater) {
     Session s;
     ASSERT_TRUE(s.opened);
@@ -594,11 +656,16 @@ TEST(GameEditing, AKeptRefusedTextIsNotSavedLater) {
     s.TypeInto(*f.edtCmd, "5");
     s.Tab();
     s.program.dialogs.shown.clear();
-    s.TypeInto(*f.edtQSpyapp, "/opt/qspy");
-    s.Tab();
+    user::Click(*f.edtQSpyapp);
     EXPECT_THAT(s.Errors(), ElementsAre("\"5\" can't be used as a command line: the game list reads a line "
                                         "holding only a number as a game's start."));
+    EXPECT_TRUE(f.edtCmd->Focused());
+    user::Press(f, Qt::Key_Escape);
+    EXPECT_EQ(f.edtCmd->Text(), "glquake.exe");
+    EXPECT_THAT(s.program.shared.ModCmds, ElementsAre("glquake.exe", "glquake.exe -game ctf"));
+    user::ChooseEntry(*s.program.dlgStart->cmbLaunchMod, 0);
     EXPECT_EQ(s.Catalogue(), Fixture("games.ini"));
+    EXPECT_EQ(s.Errors().size(), 1u);
 }
 
 TEST(GameEditing, BrowsingForTheGameSetsTheDirectoryAndTheCommandAndSaves) {

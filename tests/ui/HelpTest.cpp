@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/OpenSettings.h"
+#include "toolkit/Application.h"
 #include "toolkit/HelpViewer.h"
 #include "toolkit/Label.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -194,6 +197,16 @@ TEST_F(Help, EachTabsTopicTellsWhatItsOptionsWrite) {
         EXPECT_THAT(files, HasSubstr(text));
 }
 
+// How a game starts on Linux, and where to look when it does not, is one topic, reached from the contents.
+TEST(HelpViewer, GamesOnLinuxAreDescribed) {
+    tk::HelpViewer viewer;
+    EXPECT_THAT(Displayed(viewer, {0, "HelpContents1"}), HasSubstr("Games on Linux"));
+    const std::string topic = Displayed(viewer, {0, "Linux"});
+    for (const char* text : {"Tarvo.sh", "Tarvow.sh", "Tarvo.sh +map e1m1", "PATH", "quakespasm", "wine",
+                             "glquake.exe", "Launch details…", "launch.log", "~/.local/state/tarvo"})
+        EXPECT_THAT(topic, HasSubstr(text));
+}
+
 TEST(HelpViewer, ShowsOnlyTheTopicAsked) {
     tk::HelpViewer viewer;
     const std::string glide = Displayed(viewer, {22, ""});
@@ -207,24 +220,117 @@ TEST(HelpViewer, ShowsOnlyTheTopicAsked) {
     EXPECT_TRUE(viewer.Browser().isVisible());
 }
 
+// Clicks the link to the topic in the one shown; false when it shows no such link.
+bool ClickLink(QTextBrowser& browser, const QString& href) {
+    QTextCursor link;
+    for (QTextBlock block = browser.document()->begin(); block.isValid() && link.isNull();
+         block = block.next())
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment)
+            if (fragment.fragment().charFormat().anchorHref() == href) {
+                link = QTextCursor(browser.document());
+                link.setPosition(fragment.fragment().position() + 1);
+                break;
+            }
+    if (link.isNull())
+        return false;
+    browser.ensureCursorVisible();
+    user::ClickAt(*browser.viewport(), browser.cursorRect(link).center());
+    return true;
+}
+
+// The heading of the topic shown.
+std::string Heading(tk::HelpViewer& viewer) {
+    return viewer.Browser().document()->begin().text().toStdString();
+}
+
+void ClickButton(QAbstractButton& button) {
+    QTest::mouseClick(&button, Qt::LeftButton, {}, button.rect().center());
+}
+
 TEST(HelpViewer, AClickOnALinkOpensItsTopic) {
     tk::HelpViewer viewer;
     viewer.Open(kHelpFile, {0, "HelpContents1"});
     QTextBrowser& browser = viewer.Browser();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&browser));
-    QTextCursor link;
-    for (QTextBlock block = browser.document()->begin(); block.isValid() && link.isNull();
-         block = block.next())
-        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment)
-            if (fragment.fragment().charFormat().anchorHref() == "#context-21") {
-                link = QTextCursor(browser.document());
-                link.setPosition(fragment.fragment().position() + 1);
-                break;
-            }
-    ASSERT_FALSE(link.isNull());
-    user::ClickAt(*browser.viewport(), browser.cursorRect(link).center());
+    ASSERT_TRUE(ClickLink(browser, "#context-21"));
     EXPECT_THAT(browser.toPlainText().toStdString(), HasSubstr("OpenGL tab"));
     EXPECT_THAT(browser.toPlainText().toStdString(), HasSubstr("gl_picmip"));
+}
+
+TEST(HelpViewer, BackForwardAndContentsWalkTheTopicsShown) {
+    tk::HelpViewer viewer;
+    viewer.Open(kHelpFile, {22, ""});
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&viewer.Window()));
+    QAbstractButton& back = viewer.BackButton();
+    QAbstractButton& forward = viewer.ForwardButton();
+    EXPECT_EQ(Heading(viewer), "3Dfx tab");
+    EXPECT_FALSE(back.isEnabled());
+    EXPECT_FALSE(forward.isEnabled());
+
+    ClickButton(viewer.ContentsButton());
+    EXPECT_EQ(Heading(viewer), "Tarvo Help");
+    ASSERT_TRUE(ClickLink(viewer.Browser(), "#context-21"));
+    EXPECT_EQ(Heading(viewer), "OpenGL tab");
+    EXPECT_TRUE(back.isEnabled());
+    EXPECT_FALSE(forward.isEnabled());
+
+    ClickButton(back);
+    EXPECT_EQ(Heading(viewer), "Tarvo Help");
+    ClickButton(back);
+    EXPECT_EQ(Heading(viewer), "3Dfx tab");
+    EXPECT_FALSE(back.isEnabled());
+    ClickButton(forward);
+    EXPECT_EQ(Heading(viewer), "Tarvo Help");
+    EXPECT_TRUE(forward.isEnabled());
+
+    ASSERT_TRUE(ClickLink(viewer.Browser(), "#context-1"));
+    EXPECT_EQ(Heading(viewer), "The start window");
+    EXPECT_FALSE(forward.isEnabled()) << "a new topic ends the way forward";
+    ClickButton(back);
+    ClickButton(back);
+    EXPECT_EQ(Heading(viewer), "3Dfx tab");
+}
+
+// The real help viewer, asked for with F1 and the Help button: it opens over the window it was asked
+// from, Esc closes it, and it opens again with the size the user gave it.
+TEST_F(Help, TheViewerOpensCentredOnItsWindowAndKeepsItsSize) {
+    struct RealDialogs {
+        explicit RealDialogs(ScriptedDialogs& scripted) : scripted(scripted) {
+            tk::Application::Instance().SetDialogs(nullptr);
+        }
+        ~RealDialogs() { tk::Application::Instance().SetDialogs(&scripted); }
+        ScriptedDialogs& scripted;
+    } real(program.dialogs);
+    const auto viewer = [] {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->isVisible() && window->windowTitle() == "Tarvo Help")
+                return window;
+        return static_cast<QWidget*>(nullptr);
+    };
+    const auto centre = [](const tk::Form& form) { return form.Client()->frameGeometry().center(); };
+    // Centred to the pixel, as the halves of odd sizes round.
+    const auto near = [](const QPoint& a, const QPoint& b) { return (a - b).manhattanLength() <= 4; };
+
+    ASSERT_TRUE(user::ShowActive(*program.dlgStart));
+    user::Press(*program.dlgStart, Qt::Key_F1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return viewer() != nullptr; }));
+    QWidget& shown = *viewer();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&shown));
+    EXPECT_TRUE(near(shown.frameGeometry().center(), centre(*program.dlgStart)));
+    shown.resize(shown.width() - 100, shown.height() - 60); // the user makes it smaller
+    const QSize size = shown.size();
+    QTest::keyClick(shown.windowHandle(), Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !shown.isVisible(); })) << "Esc closes it";
+
+    ASSERT_TRUE(OpenSettings(program));
+    f->Client()->move(f->Client()->pos() + QPoint(60, 40)); // the user moves the window
+    ASSERT_TRUE(user::ShowActive(*f));
+    user::Click(*f->HelpBtn);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return viewer() == &shown; }));
+    EXPECT_EQ(shown.size(), size);
+    EXPECT_TRUE(near(shown.frameGeometry().center(), centre(*f)));
+    QTest::keyClick(shown.windowHandle(), Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !shown.isVisible(); }));
 }
 
 TEST(HelpViewer, AMissingFileOrTopicIsSaidSo) {

@@ -9,6 +9,9 @@
 #include "toolkit/Form.h"
 
 #include <QApplication>
+#include <QWindow>
+#include <filesystem>
+#include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -102,6 +105,32 @@ TEST_F(KeyRouting, EverywhereElseEnterPressesOkAndEscCancels) {
         EXPECT_THAT(events, ElementsAre("ok", "cancel")) << control->Name();
     }
     EXPECT_EQ(pick->ItemIndex(), -1) << "the keys chose nothing in the list";
+}
+
+// A focused button takes Enter and Space itself; a button of no size is a focus sink the user never sees
+// focused, and Enter there presses OK.
+TEST_F(KeyRouting, EnterAndSpaceClickTheFocusedButton) {
+    auto& other = form.Create<tk::Button>("btnOther", form.Client());
+    other.SetBounds(110, 25, 75, 25);
+    other.OnClick = [this] { events.push_back("other"); };
+    auto& sink = form.Create<tk::Button>("btnSink", form.Client());
+    sink.SetBounds(0, 0, 0, 0);
+    other.SetVisible(true);
+    sink.SetVisible(true);
+    auto& cancel = form.Get<tk::Button>("btnCancel");
+    for (tk::Button* button : {&cancel, &other}) {
+        button->SetFocus();
+        events.clear();
+        user::Press(form, Qt::Key_Return);
+        user::Press(form, Qt::Key_Enter);
+        user::Press(form, Qt::Key_Space);
+        const std::string clicked = button == &cancel ? "cancel" : "other";
+        EXPECT_THAT(events, ElementsAre(clicked, clicked, clicked)) << button->Name();
+    }
+    sink.SetFocus();
+    events.clear();
+    user::Press(form, Qt::Key_Return);
+    EXPECT_THAT(events, ElementsAre("ok"));
 }
 
 // The settings window running with two configurations and the shipped catalogue, open.
@@ -218,6 +247,123 @@ TEST_F(SettingsKeys, OkEndsAnOpenEntryBeforeItSaves) {
         EXPECT_THAT(exits, ElementsAre("cmbConfig before saving")) << (byMouse ? "click" : "from code");
         EXPECT_FALSE(program.shared.AddingConfig);
         f->cmbConfig->SetEditable(false);
+    }
+}
+
+// Tab to Cancel and Enter or Space: Cancel, not OK; Help the same way opens the help and stays.
+TEST_F(SettingsKeys, EnterAndSpaceOnAFocusedButtonClickThatButton) {
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
+        SCOPED_TRACE(int(key));
+        ChangeAnOption();
+        f->btnOK->SetFocus();
+        user::Press(*f, Qt::Key_Tab);
+        ASSERT_TRUE(f->CancelBtn->Focused());
+        user::Press(*f, key);
+        EXPECT_FALSE(f->Visible());
+        EXPECT_TRUE(program.dlgStart->Visible());
+        EXPECT_TRUE(NothingSaved()) << "Cancel saves nothing";
+        ASSERT_TRUE(OpenSettings(program));
+    }
+    f->HelpBtn->SetFocus();
+    user::Press(*f, Qt::Key_Return);
+    ASSERT_EQ(program.dialogs.helpTopics.size(), 1u);
+    EXPECT_EQ(program.dialogs.helpTopics[0].name, "HelpContents1");
+    EXPECT_TRUE(f->Visible());
+}
+
+// Both tools buttons take Enter, as a click, from the keyboard alone.
+TEST_F(SettingsKeys, EnterOnTheStartWindowsToolsButtonsOpensTheSettingsWindow) {
+    TdlgStart& start = *program.dlgStart;
+    user::Press(*f, Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(start.Client()));
+    user::Press(start, Qt::Key_Tab);
+    ASSERT_TRUE(start.btnTools->Focused());
+    user::Press(start, Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(f->Client()));
+    EXPECT_FALSE(start.Visible());
+
+    user::Press(*f, Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(start.Client()));
+    QTest::keyClick(start.Client()->windowHandle(), Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_TRUE(start.BitBtn1->Focused());
+    user::Press(start, Qt::Key_Enter);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(f->Client()));
+    EXPECT_FALSE(start.Visible());
+    EXPECT_TRUE(program.dialogs.shown.empty());
+}
+
+// Esc and the close box hide the window and end no field: what was typed into the focused one is neither
+// saved nor refused, now or by a later save.
+TEST_F(SettingsKeys, EscAndTheCloseBoxSaveNothingTypedIntoTheFocusedField) {
+    const std::string folder = program.dir.File("games");
+    std::filesystem::create_directory(folder);
+    const struct {
+        const char* what;
+        tk::Edit* field;
+        std::string typed;
+        std::function<void()> leave;
+    } cases[] = {
+        {"Esc after a folder", f->edtWdir, folder, [this] { user::Press(*f, Qt::Key_Escape); }},
+        {"Esc after a refused folder", f->edtWdir, folder + "/missing",
+         [this] { user::Press(*f, Qt::Key_Escape); }},
+        {"the close box after a command", f->edtCmd, "quake -game typed",
+         [this] { f->Client()->windowHandle()->close(); }},
+        {"the close box after a QuakeSpy path", f->edtQSpyapp, "/opt/qspy",
+         [this] { f->Client()->windowHandle()->close(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(f->Visible() || OpenSettings(program));
+        const std::string stored = c.field->Text();
+        const std::vector<std::string> commands = program.shared.ModCmds;
+        user::Click(*c.field);
+        user::Type(*f, c.typed);
+        c.leave();
+        EXPECT_FALSE(f->Visible());
+        EXPECT_TRUE(program.dlgStart->Visible());
+        EXPECT_TRUE(program.dialogs.shown.empty());
+        EXPECT_EQ(c.field->Text(), stored) << "what was typed is gone";
+        EXPECT_EQ(program.shared.ModCmds, commands);
+        EXPECT_EQ(Catalogue(), catalogueBefore);
+        user::ChooseEntry(*program.dlgStart->cmbLaunchMod, 0); // a choice that saves the catalogue
+        EXPECT_EQ(Catalogue(), catalogueBefore) << "a later save does not bring it back";
+        EXPECT_TRUE(program.dialogs.shown.empty());
+    }
+}
+
+// A refusal is never followed by the window closing: it stays open with the refused field focused,
+// whichever way the user tried to leave.
+TEST_F(SettingsKeys, ARefusedFolderKeepsTheWindowOpenOnTheField) {
+    const std::string missing = program.dir.File("missing");
+    const struct {
+        const char* what;
+        std::function<void()> leave;
+        std::size_t refusals;
+    } leaves[] = {
+        {"a click on Cancel", [this] { user::Click(*f->CancelBtn); }, 1},
+        {"a click on OK", [this] { user::Click(*f->btnOK); }, 1},
+        {"Enter", [this] { user::Press(*f, Qt::Key_Return); }, 1},
+        {"Tab, which the field refuses, then Enter",
+         [this] {
+             user::Press(*f, Qt::Key_Tab);
+             user::Press(*f, Qt::Key_Return);
+         },
+         2},
+    };
+    user::Click(*f->edtWdir);
+    user::Type(*f, missing);
+    ChangeAnOption();
+    for (const auto& c : leaves) {
+        SCOPED_TRACE(c.what);
+        program.dialogs.shown.clear();
+        c.leave();
+        EXPECT_EQ(program.dialogs.shown, std::vector<ScriptedDialogs::Shown>(
+                                             c.refusals, {"error", "Error", "Not a valid\rdirectory!"}));
+        EXPECT_TRUE(f->Visible());
+        EXPECT_TRUE(f->edtWdir->Focused());
+        EXPECT_EQ(QApplication::focusWidget(), f->edtWdir->Widget());
+        EXPECT_EQ(f->edtWdir->Text(), missing);
+        EXPECT_TRUE(NothingSaved());
     }
 }
 

@@ -293,6 +293,28 @@ TEST_F(StartWindow, CancelAndReopeningShowsTheStartWindowsGameAgain) {
     EXPECT_EQ(f->edtCmd->Text(), "game -portals");
 }
 
+// The window has no title bar: a press and drag on its picture moves it, a click does not. The offscreen
+// window system refuses a move of its own, so the window follows the pointer.
+TEST_F(StartWindow, ADragOnThePictureMovesTheWindow) {
+    StartShown();
+    QWidget& window = *s->Client();
+    QWindow* handle = window.windowHandle();
+    const QPoint onPicture(150, 8);
+    ASSERT_EQ(window.childAt(onPicture), s->Image1->Widget()) << "no control covers it";
+    const QPoint before = window.pos();
+    QTest::mouseClick(handle, Qt::LeftButton, {}, onPicture);
+    EXPECT_EQ(window.pos(), before);
+
+    QTest::mousePress(handle, Qt::LeftButton, {}, onPicture);
+    QTest::mouseMove(handle, onPicture + QPoint(40, 25));
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, onPicture);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.pos() == before + QPoint(40, 25); }));
+    EXPECT_EQ(window.pos(), before + QPoint(40, 25));
+    QTest::mouseMove(handle, onPicture + QPoint(60, 60));
+    EXPECT_EQ(window.pos(), before + QPoint(40, 25)) << "the window stays where it was let go";
+    EXPECT_TRUE(program.dialogs.shown.empty());
+}
+
 TEST_F(StartWindow, CenterCombosWidensInPairsOnceAndKeepsTheSelection) {
     WriteCatalogue("1", "0");
     StartShown();

@@ -3,13 +3,18 @@
 // that are missing there, and starts the launcher in it, since the launcher takes its program directory
 // from its current directory. The defaults and the launcher are found relative to this program, so an
 // installation works under any prefix, and a staged one in the build folder too.
+#include "CommandLine.h"
+#include "LinuxDefaults.h"
 #include "ProgramHome.h"
 #include "SeedFile.h"
+#include "platform/InstanceLock.h"
+#include "platform/ProgramPlace.h"
 
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <unistd.h>
@@ -22,12 +27,30 @@ std::filesystem::path OwnFolder() {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path();
 }
 
-void MakeFolder(const std::filesystem::path& home) {
-    std::error_code error;
-    std::filesystem::create_directories(home, error);
-    if (error)
-        throw std::runtime_error("cannot create the program directory " + home.string() + ": " +
-                                 error.message());
+// The games of a Linux machine are its source ports, which keep their own heap size. The seeded games have
+// no folder yet and start in the program directory, so their programs are looked for as a shell there would.
+std::string LinuxSeed(const std::filesystem::path& home, const std::filesystem::path& shipped,
+                      const std::string& bytes) {
+    if (shipped.filename() == "Tarvo.dat")
+        return DataForLinux(bytes, shipped.string());
+    if (shipped.filename() == "Tarvo.ini")
+        return CatalogueForLinux(bytes, [&home](const std::string& port) {
+            return platform::PlaceOnPath(port, home.string()).found;
+        });
+    return bytes;
+}
+
+// Seeded only under the program directory's lock, which the launcher takes again: while another Tarvo runs
+// there, its files are its own, and the launcher brings it forward.
+void SeedMissingFiles(const std::filesystem::path& defaults, const std::filesystem::path& home) {
+    std::unique_ptr<platform::InstanceLock> lock;
+    if (platform::InstanceLock::Take(home.string(), lock) != platform::InstanceLock::Result::Taken)
+        return;
+    for (const char* name : kShippedFiles)
+        SeedFile(defaults, home, name,
+                 [&home](const std::filesystem::path& shipped, const std::string& bytes) {
+                     return LinuxSeed(home, shipped, bytes);
+                 });
 }
 
 // The launcher is given its own path and nothing else: it takes no options.
@@ -42,14 +65,13 @@ void MakeFolder(const std::filesystem::path& home) {
 
 } // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    if (const auto status = AnswerArguments(argc, argv))
+        return *status;
     try {
         const std::filesystem::path installed = OwnFolder();
-        const std::filesystem::path home = ProgramHome();
-        MakeFolder(home);
-        const std::filesystem::path defaults = (installed / TARVO_DEFAULTS_FROM_BIN).lexically_normal();
-        for (const char* name : kShippedFiles)
-            SeedFile(defaults / name, home / name);
+        const std::filesystem::path home = MakeProgramHome(ProgramHome());
+        SeedMissingFiles((installed / TARVO_DEFAULTS_FROM_BIN).lexically_normal(), home);
         StartLauncher((installed / TARVO_LAUNCHER_FROM_BIN).lexically_normal(), home);
     } catch (const std::exception& error) {
         std::cerr << "tarvo: " << error.what() << '\n';

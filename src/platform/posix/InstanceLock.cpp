@@ -18,8 +18,10 @@ InstanceLock::~InstanceLock() {
     close(handle_->fd);
 }
 
-InstanceLock::Result InstanceLock::Take(const std::string& path, std::unique_ptr<InstanceLock>& lock) {
-    const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
+// A descriptor of the folder may be had without any right to write in it. It is closed when a program is
+// started, so that no game holds the lock after this program ends.
+InstanceLock::Result InstanceLock::Take(const std::string& folder, std::unique_ptr<InstanceLock>& lock) {
+    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         return Result::Unavailable;
     if (flock(fd, LOCK_EX | LOCK_NB) != 0) {

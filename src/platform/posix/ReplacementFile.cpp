@@ -4,6 +4,7 @@
 #include "platform/posix/FileErrors.h"
 #include "platform/posix/WritePlace.h"
 
+#include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -67,19 +68,13 @@ ReplacementFile::~ReplacementFile() {
         close(int(folder_));
 }
 
-std::optional<FileError> ReplacementFile::Open(const std::string& path, bool program) {
-    WritePlace place;
-    std::optional<struct stat> old;
-    if (auto refusal = Inspect(path, place, old))
-        return refusal;
-    target_ = place.name;
-    folder_ = place.folder.Release();
+std::optional<FileError> ReplacementFile::CreateTemporary(std::uint32_t creation) {
     for (int attempt = 0; handle_ < 0; ++attempt) {
         if (attempt == kMostNameTries)
             return SystemError("Writing", EEXIST);
         const std::string name = TemporaryNameFor(target_);
         const int file = openat(int(folder_), name.c_str(),
-                                O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, program ? 0755 : 0666);
+                                O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode_t(creation));
         if (file < 0 && errno != EEXIST)
             return SystemError("Writing");
         if (file >= 0) {
@@ -87,6 +82,18 @@ std::optional<FileError> ReplacementFile::Open(const std::string& path, bool pro
             temporary_ = name;
         }
     }
+    return std::nullopt;
+}
+
+std::optional<FileError> ReplacementFile::Open(const std::string& path, bool program) {
+    WritePlace place;
+    std::optional<struct stat> old;
+    if (auto refusal = Inspect(path, place, old))
+        return refusal;
+    target_ = place.name;
+    folder_ = place.folder.Release();
+    if (auto error = CreateTemporary(program ? 0755 : 0666))
+        return error;
     if (!old)
         return std::nullopt;
     // Only a privileged process may give a file away; any other keeps the new file as its own (EPERM). The
@@ -112,7 +119,7 @@ std::optional<FileError> ReplacementFile::Write(const char* data, std::size_t si
     return std::nullopt;
 }
 
-std::optional<FileError> ReplacementFile::Commit(bool flush) {
+std::optional<FileError> ReplacementFile::Close(bool flush) {
     const int file = int(handle_);
     if (flush && fsync(file) != 0)
         return SystemError("Writing");
@@ -120,10 +127,45 @@ std::optional<FileError> ReplacementFile::Commit(bool flush) {
     // Linux closes the file even when close reports EINTR.
     if (close(file) != 0 && errno != EINTR)
         return SystemError("Writing");
+    return std::nullopt;
+}
+
+std::optional<FileError> ReplacementFile::Commit(bool flush) {
+    if (auto error = Close(flush))
+        return error;
     if (renameat(int(folder_), temporary_.c_str(), int(folder_), target_.c_str()) != 0)
         return SystemError("Replacing");
     temporary_.clear();
     return flush ? FlushFolder(int(folder_)) : std::nullopt;
+}
+
+// The name is taken in the folder as path names it: what stands at the name itself, a link too, is never
+// looked through.
+std::optional<FileError> ReplacementFile::OpenBeside(const std::string& path) {
+    const std::size_t cut = path.find_last_of('/');
+    const std::string folder = cut == std::string::npos ? "." : cut == 0 ? "/" : path.substr(0, cut);
+    target_ = cut == std::string::npos ? path : path.substr(cut + 1);
+    folder_ = openat(AT_FDCWD, folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (folder_ < 0)
+        return SystemError("Writing");
+    return CreateTemporary(0666);
+}
+
+// A rename that refuses to replace is one step; where the file system has none, a second name for the new
+// file does the same, as link never replaces either.
+std::optional<FileError> ReplacementFile::Place(bool& placed) {
+    placed = false;
+    if (auto error = Close(true))
+        return error;
+    const int folder = int(folder_);
+    if (renameat2(folder, temporary_.c_str(), folder, target_.c_str(), RENAME_NOREPLACE) == 0)
+        temporary_.clear();
+    else if (errno != EINVAL && errno != ENOSYS)
+        return errno == EEXIST ? std::nullopt : std::optional(SystemError("Writing"));
+    else if (linkat(folder, temporary_.c_str(), folder, target_.c_str(), 0) != 0)
+        return errno == EEXIST ? std::nullopt : std::optional(SystemError("Writing"));
+    placed = true;
+    return FlushFolder(folder);
 }
 
 } // namespace platform

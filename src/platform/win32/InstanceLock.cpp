@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/InstanceLock.h"
 
+#include "platform/Paths.h"
+
 #include <windows.h>
 
 namespace platform {
@@ -16,7 +18,8 @@ InstanceLock::~InstanceLock() {
 }
 
 // Opened without sharing: a second opener is refused until the holder's handle closes.
-InstanceLock::Result InstanceLock::Take(const std::string& path, std::unique_ptr<InstanceLock>& lock) {
+InstanceLock::Result InstanceLock::Take(const std::string& folder, std::unique_ptr<InstanceLock>& lock) {
+    const std::string path = WithTrailingSeparator(folder) + "Tarvo.lock";
     const HANDLE file = CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
                                     FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE)

@@ -96,12 +96,16 @@ std::optional<FileError> ReplacementFile::Open(const std::string& path, bool) {
     DWORD attributes = 0;
     if (auto refusal = Inspect(path, target_, attributes))
         return refusal;
+    return CreateTemporary(AttributesToKeep(attributes));
+}
+
+std::optional<FileError> ReplacementFile::CreateTemporary(std::uint32_t creation) {
     for (int attempt = 0; handle_ == -1; ++attempt) {
         if (attempt == kMostNameTries)
             return SystemError("Writing", ERROR_FILE_EXISTS);
         const std::string name = TemporaryNameFor(target_);
-        const HANDLE file = CreateFileA(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                        AttributesToKeep(attributes), nullptr);
+        const HANDLE file =
+            CreateFileA(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, creation, nullptr);
         if (file == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS)
             return SystemError("Writing");
         if (file != INVALID_HANDLE_VALUE) {
@@ -124,13 +128,19 @@ std::optional<FileError> ReplacementFile::Write(const char* data, std::size_t si
     return std::nullopt;
 }
 
-std::optional<FileError> ReplacementFile::Commit(bool flush) {
+std::optional<FileError> ReplacementFile::Close(bool flush) {
     const HANDLE file = AsHandle(handle_);
     if (flush && !FlushFileBuffers(file))
         return SystemError("Writing");
     handle_ = -1;
     if (!CloseHandle(file))
         return SystemError("Writing");
+    return std::nullopt;
+}
+
+std::optional<FileError> ReplacementFile::Commit(bool flush) {
+    if (auto error = Close(flush))
+        return error;
     // A move over the old file replaces it in one step, and a failed one leaves it as it was. Windows cannot
     // flush a folder; with write-through the move itself waits for the disk.
     const BOOL replaced = MoveFileExA(temporary_.c_str(), target_.c_str(),
@@ -138,6 +148,27 @@ std::optional<FileError> ReplacementFile::Commit(bool flush) {
     if (!replaced)
         return SystemError("Replacing");
     temporary_.clear();
+    return std::nullopt;
+}
+
+std::optional<FileError> ReplacementFile::OpenBeside(const std::string& path) {
+    target_ = path;
+    return CreateTemporary(FILE_ATTRIBUTE_NORMAL);
+}
+
+// A move without MOVEFILE_REPLACE_EXISTING takes the name only while nothing has it.
+std::optional<FileError> ReplacementFile::Place(bool& placed) {
+    placed = false;
+    if (auto error = Close(true))
+        return error;
+    if (!MoveFileExA(temporary_.c_str(), target_.c_str(), MOVEFILE_WRITE_THROUGH)) {
+        const DWORD error = GetLastError();
+        return error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS
+                   ? std::nullopt
+                   : std::optional(SystemError("Writing", error));
+    }
+    temporary_.clear();
+    placed = true;
     return std::nullopt;
 }
 

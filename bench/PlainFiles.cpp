@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "PlainFiles.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <iostream>
+#include <string_view>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+[[noreturn]] void Fail(const std::string& what, const std::string& path) {
+    std::cerr << "bench: cannot " << what << " " << path << ": " << std::strerror(errno) << std::endl;
+    std::exit(1);
+}
+
+void Flush(int file, const std::string& path) {
+    if (fsync(file) != 0)
+        Fail("flush", path);
+}
+
+void FlushFolderOf(const std::string& path) {
+    const std::string folder = path.substr(0, path.find_last_of('/') + 1);
+    const int entry = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (entry < 0)
+        Fail("open", folder);
+    Flush(entry, folder);
+    close(entry);
+}
+
+} // namespace
+
+std::string ReadPlainly(const std::string& path) {
+    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0)
+        Fail("open", path);
+    struct stat status {};
+    if (fstat(file, &status) != 0)
+        Fail("inspect", path);
+    std::string bytes(std::size_t(status.st_size), '\0');
+    std::size_t got = 0;
+    for (ssize_t n; got < bytes.size() && (n = read(file, bytes.data() + got, bytes.size() - got)) > 0;)
+        got += std::size_t(n);
+    close(file);
+    bytes.resize(got);
+    return bytes;
+}
+
+void ReplacePlainly(const PlainFile& file) {
+    const std::string temporary = file.path + ".new";
+    const int out = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, file.mode);
+    if (out < 0)
+        Fail("create", temporary);
+    if (write(out, file.bytes.data(), file.bytes.size()) != ssize_t(file.bytes.size()))
+        Fail("write", temporary);
+    if (file.durable)
+        Flush(out, temporary);
+    close(out);
+    if (rename(temporary.c_str(), file.path.c_str()) != 0)
+        Fail("rename", temporary);
+    if (file.durable)
+        FlushFolderOf(file.path);
+}
+
+void MakeHold(const std::vector<PlainFile>& files) {
+    for (const PlainFile& file : files)
+        if (ReadPlainly(file.path) != file.bytes)
+            ReplacePlainly(file);
+}
+
+std::vector<std::string> SplitLines(const std::string& bytes) {
+    const std::string_view text = std::string_view(bytes).substr(0, bytes.find('\x1a'));
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = std::min(text.find_first_of("\r\n", start), text.size());
+        lines.emplace_back(text.substr(start, end - start));
+        start = end + (text.substr(end).starts_with("\r\n") ? 2 : 1);
+    }
+    return lines;
+}

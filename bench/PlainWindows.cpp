@@ -1,0 +1,262 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The floor of the start-up: a plain Qt program that builds the program's two windows from the program's
+// own layout tables with plain Qt widgets (the same widgets, fonts, texts and list entries, the pictures
+// loaded ready-made from PNG files), shows the start window and ends at its first paint, where
+// FirstPaintReport.cpp reports. Arguments: the folder of the pictures, then pairs of a name and what it
+// holds once the program has started, as lines: a window its width, height and title; a list its selected
+// position and its entries; an edit its text; a check box or radio button 1 when checked.
+#include "windows/Layouts.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStyleFactory>
+#include <QTabWidget>
+#include <QToolButton>
+#include <map>
+#include <span>
+#include <string>
+
+namespace {
+
+using tk::ControlSpec;
+using tk::Kind;
+
+QString Text(const char* text) {
+    return QString::fromUtf8(text);
+}
+
+// What each named window and control holds, from the arguments.
+class Contents {
+public:
+    Contents(int argc, char** argv) {
+        for (int i = 2; i + 1 < argc; i += 2)
+            lines_[argv[i]] = QString::fromUtf8(argv[i + 1]).split('\n');
+    }
+    const QStringList* Of(const char* name) const {
+        const auto found = lines_.find(name);
+        return found == lines_.end() ? nullptr : &found->second;
+    }
+
+private:
+    std::map<std::string, QStringList> lines_;
+};
+
+// The program's stand-ins for the layouts' Windows fonts, as Qt's own substitutions.
+void SubstituteFonts() {
+    QFont::insertSubstitutions("MS Sans Serif", {"Liberation Sans", "Arial", "DejaVu Sans"});
+    QFont::insertSubstitutions("Arial", {"Liberation Sans", "DejaVu Sans"});
+}
+
+QFont FontOf(const tk::FontSpec* spec) {
+    const tk::FontSpec& font = spec != nullptr ? *spec : tk::kWindowFont;
+    QFont made(QString::fromStdString(font.family));
+    made.setPixelSize(font.pixelHeight);
+    made.setBold(font.bold);
+    made.setItalic(font.italic);
+    made.setStyleStrategy(QFont::PreferAntialias);
+    return made;
+}
+
+// A font given to a list makes Qt build the list's popup at once, to hand the font on; while a list is made
+// it has no popup yet, and the popup built when first needed takes the list's font then.
+class NoFontChange : public QObject {
+protected:
+    bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::FontChange; }
+};
+
+QComboBox* MakeList(QWidget* parent, const QFont& font) {
+    static NoFontChange unseen;
+    auto* list = new QComboBox(parent);
+    list->installEventFilter(&unseen);
+    list->setFont(font);
+    list->removeEventFilter(&unseen);
+    return list;
+}
+
+class Window {
+public:
+    // Glyphs come from pictures; none for a window that is not shown, as the program draws a button's glyph
+    // only when its window is first shown.
+    Window(const char* name, Qt::WindowFlags flags, std::span<const ControlSpec> specs,
+           const Contents& contents, const QString& pictures)
+        : widget_(nullptr, flags), contents_(contents), pictures_(pictures) {
+        widget_.setObjectName(name);
+        widget_.setFont(FontOf(nullptr));
+        if (const QStringList* lines = contents.Of(name); lines != nullptr && lines->size() == 3) {
+            widget_.setFixedSize(lines->at(0).toInt(), lines->at(1).toInt());
+            widget_.setWindowTitle(lines->at(2));
+        }
+        for (const ControlSpec& spec : specs)
+            Add(spec);
+    }
+
+    void Show() {
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        widget_.move(screen.center() - widget_.rect().center());
+        widget_.show();
+        widget_.raise();
+        widget_.activateWindow();
+    }
+
+private:
+    QIcon Glyph(const char* picture) const {
+        QIcon icon;
+        const QPixmap normal(pictures_ + "/" + picture + ".png");
+        const QPixmap disabled(pictures_ + "/" + picture + "-disabled.png");
+        icon.addPixmap(normal, QIcon::Normal);
+        icon.addPixmap(disabled.isNull() ? normal : disabled, QIcon::Disabled);
+        return icon;
+    }
+
+    void SetGlyph(QAbstractButton& button, const ControlSpec& spec) const {
+        if (*spec.picture == '\0' || pictures_.isEmpty())
+            return;
+        const QIcon icon = Glyph(spec.picture);
+        button.setIcon(icon);
+        button.setIconSize(icon.availableSizes().value(0));
+    }
+
+    QWidget* Create(const ControlSpec& spec, QWidget* parent) {
+        const QStringList* content = contents_.Of(spec.name);
+        switch (spec.kind) {
+        case Kind::Label: {
+            auto* label = new QLabel(Text(spec.caption), parent);
+            label->setWordWrap(spec.flags & tk::kWordWrap);
+            label->setAlignment(spec.flags & tk::kCentered ? Qt::AlignHCenter | Qt::AlignTop
+                                                           : Qt::AlignLeft | Qt::AlignTop);
+            return label;
+        }
+        case Kind::Edit:
+            return new QLineEdit(content != nullptr ? content->join('\n') : Text(spec.caption), parent);
+        case Kind::Memo:
+            return new QPlainTextEdit(Text(spec.caption).replace('|', '\n'), parent);
+        case Kind::ComboBox: {
+            QComboBox* list = MakeList(parent, FontOf(spec.font));
+            QStringList items =
+                content != nullptr ? *content : QStringList{"-1"} + Text(spec.caption).split('|');
+            const int selected = items.takeFirst().toInt();
+            if (!(items.size() == 1 && items.front().isEmpty()))
+                list->addItems(items);
+            list->setCurrentIndex(selected);
+            return list;
+        }
+        case Kind::CheckBox:
+        case Kind::RadioButton: {
+            QAbstractButton* box =
+                spec.kind == Kind::CheckBox
+                    ? static_cast<QAbstractButton*>(new QCheckBox(Text(spec.caption), parent))
+                    : new QRadioButton(Text(spec.caption), parent);
+            box->setChecked(content != nullptr ? content->value(0) == "1" : bool(spec.flags & tk::kChecked));
+            return box;
+        }
+        case Kind::GroupBox:
+            return new QGroupBox(Text(spec.caption), parent);
+        case Kind::PageControl: {
+            auto* tabs = new QTabWidget(parent);
+            tabs->setUsesScrollButtons(false);
+            tabs->setElideMode(Qt::ElideNone);
+            return tabs;
+        }
+        case Kind::TabSheet: {
+            auto* sheet = new QWidget;
+            static_cast<QTabWidget*>(parent)->addTab(sheet, Text(spec.caption));
+            return sheet;
+        }
+        case Kind::Image: {
+            auto* image = new QLabel(parent);
+            image->setScaledContents(true);
+            image->setPixmap(QPixmap(pictures_ + "/" + spec.picture + ".png"));
+            return image;
+        }
+        case Kind::Button:
+        case Kind::BitBtn: {
+            auto* button = new QPushButton(Text(spec.caption), parent);
+            SetGlyph(*button, spec);
+            return button;
+        }
+        case Kind::SpeedButton:
+        case Kind::Custom: {
+            auto* button = new QToolButton(parent);
+            button->setAutoRaise(true);
+            button->setFocusPolicy(Qt::NoFocus);
+            button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+            SetGlyph(*button, spec);
+            return button;
+        }
+        case Kind::PopupMenu:
+            return new QMenu(parent);
+        case Kind::MenuItem:
+            static_cast<QMenu*>(parent)->addAction(Text(spec.caption));
+            return nullptr;
+        }
+        return nullptr;
+    }
+
+    void Add(const ControlSpec& spec) {
+        const auto parent = named_.find(spec.parent);
+        QWidget* widget = Create(spec, parent != named_.end() ? parent->second : &widget_);
+        if (widget == nullptr)
+            return;
+        named_[spec.name] = widget;
+        const QFont font = FontOf(spec.font);
+        if (widget->font() != font)
+            widget->setFont(font);
+        if (spec.kind == Kind::TabSheet || spec.kind == Kind::PopupMenu)
+            return;
+        const QSize natural = spec.width >= 0 && spec.height >= 0 ? QSize() : widget->sizeHint();
+        widget->setGeometry(spec.left, spec.top, spec.width >= 0 ? spec.width : natural.width(),
+                            spec.height >= 0 ? spec.height : natural.height());
+        widget->setToolTip(Text(spec.hint));
+        if (spec.flags & tk::kHidden)
+            widget->setVisible(false);
+        if (spec.flags & tk::kDisabled)
+            widget->setEnabled(false);
+        if (spec.flags & tk::kNoTabStop)
+            widget->setFocusPolicy(Qt::ClickFocus);
+    }
+
+    QWidget widget_;
+    const Contents& contents_;
+    QString pictures_;
+    std::map<std::string, QWidget*> named_;
+};
+
+QIcon ReadyIcon(const QString& pictures) {
+    QIcon icon;
+    const QDir folder(pictures);
+    for (const QString& name : folder.entryList({"icon-*.png"}, QDir::Files))
+        icon.addPixmap(QPixmap(folder.filePath(name)));
+    return icon;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // Qt is given the program's name alone: the arguments are texts, not options.
+    int qtArgc = 1;
+    QApplication application(qtArgc, argv);
+    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    SubstituteFonts();
+    const QString pictures = argc > 1 ? QString::fromUtf8(argv[1]) : QString();
+    const Contents contents(argc, argv);
+    QApplication::setWindowIcon(ReadyIcon(pictures));
+    Window start("dlgStart", Qt::Window | Qt::FramelessWindowHint, StartLayout(), contents, pictures);
+    Window settings("formMain",
+                    Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                        Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint,
+                    MainLayout(), contents, QString());
+    start.Show();
+    return QApplication::exec();
+}

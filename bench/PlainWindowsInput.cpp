@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "PlainWindowsInput.h"
+
+#include "Site.h"
+
+#include "toolkit/Application.h"
+#include "toolkit/Pictures.h"
+#include "windows/Layouts.h"
+#include "windows/Start.h"
+#include "windows/main.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QIcon>
+#include <QLineEdit>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+
+namespace {
+
+void Save(const QPixmap& picture, const std::string& file) {
+    if (!picture.save(QString::fromStdString(file), "PNG")) {
+        std::cerr << "bench: cannot save " << file << std::endl;
+        std::exit(1);
+    }
+}
+
+// The pictures of the layouts, each with its disabled glyph where there is one, and the program's icon in
+// every size the program gives it.
+void SavePictures(const std::string& folder) {
+    std::filesystem::create_directories(folder);
+    for (const auto layout : {StartLayout(), MainLayout()})
+        for (const tk::ControlSpec& spec : layout) {
+            const std::string picture = spec.picture;
+            for (const std::string& name : {picture, picture + "-disabled"})
+                if (!picture.empty() && !tk::Picture(name).isNull())
+                    Save(tk::Picture(name), folder + "/" + name + ".png");
+        }
+    tk::Application::Instance().SetDesktopEntry(TARVO_APP_ID);
+    const QIcon icon = QApplication::windowIcon();
+    for (const QSize& size : icon.availableSizes())
+        Save(icon.pixmap(size), folder + "/icon-" + std::to_string(size.width()) + ".png");
+}
+
+std::string Utf8(const QString& text) {
+    return text.toUtf8().toStdString();
+}
+
+// What a widget holds, as lines: a list's selected position and entries, an edit's text, a check mark.
+std::optional<std::string> ContentOf(const QWidget* widget) {
+    if (const auto* list = qobject_cast<const QComboBox*>(widget)) {
+        std::string lines = std::to_string(list->currentIndex());
+        for (int i = 0; i < list->count(); ++i) {
+            lines += '\n';
+            lines += Utf8(list->itemText(i));
+        }
+        return lines;
+    }
+    if (const auto* edit = qobject_cast<const QLineEdit*>(widget))
+        return Utf8(edit->text());
+    if (const auto* box = qobject_cast<const QAbstractButton*>(widget); box != nullptr && box->isCheckable())
+        return box->isChecked() ? "1" : "0";
+    return std::nullopt;
+}
+
+void AddWindow(std::vector<std::string>& arguments, const tk::Form& form,
+               std::span<const tk::ControlSpec> layout) {
+    const QWidget* window = form.Client();
+    arguments.insert(arguments.end(),
+                     {form.Name(), std::to_string(window->width()) + "\n" + std::to_string(window->height()) +
+                                       "\n" + Utf8(window->windowTitle())});
+    for (const tk::ControlSpec& spec : layout)
+        if (const tk::Control* control = form.Find(spec.name))
+            if (const auto content = ContentOf(control->Widget()))
+                arguments.insert(arguments.end(), {spec.name, *content});
+}
+
+} // namespace
+
+std::vector<std::string> PlainWindowsArguments(Site& site, const std::string& folder) {
+    SavePictures(folder);
+    site.Open();
+    site.Start().CenterCombos();
+    std::vector<std::string> arguments{folder};
+    AddWindow(arguments, site.Start(), StartLayout());
+    AddWindow(arguments, site.Settings(), MainLayout());
+    return arguments;
+}
