@@ -76,7 +76,8 @@ std::optional<FileError> FollowLink(Walk& walk, const std::string& name, const s
     if (!target)
         return SystemError("Writing");
     if (target->starts_with('/')) {
-        walk.walked = "/";
+        // Not a literal assignment, which GCC 12 at -O3 takes for an overlapping copy (-Wrestrict).
+        walk.walked.assign(1, '/');
         if (auto error = Open(walk.folder, AT_FDCWD, "/"))
             return error;
     }
