@@ -15,6 +15,7 @@
 #include "windows/Start.h"
 #include "windows/main.h"
 
+#include <QCoreApplication>
 #include <filesystem>
 #include <functional>
 #include <sys/stat.h>
@@ -48,11 +49,16 @@ void Settle() {
     sync();
 }
 
-// The launch button closes the program after a start; here the windows stay for the next launch.
+// The launch button closes the program after a start; here the windows stay for the next launch. The
+// figure ends with the game's exec; the button then waits for the game to settle, which it does at once
+// by ending well, and ignores clicks until it has.
 double LaunchSeconds(Site& site) {
     TRunButton& launch = *site.Start().rbtnLaunch;
     launch.OnCloseProgram = {};
-    return Seconds([&] { launch.Click(); });
+    const double seconds = Seconds([&] { launch.Click(); });
+    while (launch.Settling())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    return seconds;
 }
 
 // What one launch wrote, as the floor writes it in a folder of its own that mirrors the site: the files of

@@ -34,6 +34,8 @@ Site::Site() {
     if (mkdtemp(pattern.data()) == nullptr)
         Fail("cannot create a temporary folder");
     root_ = pattern + "/";
+    // The logs of the launches stay in the site.
+    setenv("XDG_STATE_HOME", (root_ + "state").c_str(), 1);
 }
 
 Site::~Site() {

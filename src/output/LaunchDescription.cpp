@@ -7,6 +7,8 @@
 #include "output/LaunchFiles.h"
 #include "output/OldSettingsBlock.h"
 #include "output/ShellScript.h"
+#include "output/StartProblems.h"
+#include "output/StartText.h"
 #include "platform/FileTests.h"
 #include "platform/LaunchLog.h"
 #include "platform/Paths.h"
@@ -22,7 +24,6 @@
 namespace {
 
 constexpr const char* kStops = ": the launch stops there, and the game does not start.";
-constexpr const char* kIndent = "    ";
 
 // The files a launch writes, each checked as its replacement would check it, and the problems found.
 struct Survey {
@@ -107,17 +108,6 @@ void SurveySharedFolders(const std::vector<GameFolder>& games, std::vector<std::
     }
 }
 
-void SurveyProgram(const platform::ProgramStart& start, std::vector<std::string>& problems) {
-    if (!start.found)
-        problems.push_back("The program " + start.program + " is not found" +
-                           (start.bareName.empty() ? "" : ", nor is " + start.bareName + " on PATH") + ".");
-    if (start.wineMissing)
-        problems.push_back(start.program +
-                           " is a Windows program, which needs wine, and wine is not installed.");
-    if (!platform::DirectoryExists(start.directory))
-        problems.push_back("The working directory " + start.directory + " does not exist.");
-}
-
 void SurveyQuakeSpy(const std::string& quakeSpy, std::vector<std::string>& problems) {
     if (quakeSpy.empty())
         problems.push_back("No QuakeSpy program is named.");
@@ -125,26 +115,9 @@ void SurveyQuakeSpy(const std::string& quakeSpy, std::vector<std::string>& probl
         problems.push_back("The QuakeSpy program " + quakeSpy + " is not found.");
 }
 
-void AddList(std::vector<std::string>& lines, const std::string& title,
-             const std::vector<std::string>& items) {
-    lines.push_back(title);
-    for (const std::string& item : items)
-        lines.push_back(kIndent + item);
-    if (items.empty())
-        lines.push_back(std::string(kIndent) + "none");
-}
-
 // Off Windows the line is quoted for a shell; on Windows it is the line the system itself splits.
 std::string CommandLineText(const LaunchDescription& description) {
     return platform::HasPosixShell() ? ShellCommandLine(description.start) : description.plan.commandLine;
-}
-
-std::string ProgramText(const platform::ProgramStart& start) {
-    if (start.file.empty())
-        return "none";
-    if (start.throughWine && !start.wineMissing)
-        return start.file + " (wine, for the Windows program " + start.program + ")";
-    return start.file + (!start.found ? " (not found)" : start.onPath ? " (found on PATH)" : "");
 }
 
 } // namespace
@@ -173,7 +146,8 @@ LaunchDescription DescribeLaunch(const LaunchSetting& setting) {
         survey.problems.push_back(
             "The game has neither a working directory nor a command: LAUNCH! refuses to start.");
     } else {
-        SurveyProgram(description.start, survey.problems);
+        for (std::string& problem : StartProblems(description.start))
+            survey.problems.push_back(std::move(problem));
         const auto warnings = EngineWarnings(description.start, setting.choices.game);
         survey.problems.insert(survey.problems.end(), warnings.begin(), warnings.end());
     }
@@ -193,23 +167,10 @@ LaunchDescription DescribeLaunch(const LaunchSetting& setting) {
 }
 
 std::vector<std::string> DescriptionText(const LaunchDescription& description) {
-    const platform::ProgramStart& start = description.start;
-    std::vector<std::string> lines{"Program: " + ProgramText(start)};
-    // Numbered, so that an empty argument and the blanks of one show.
-    std::vector<std::string> arguments;
-    for (std::size_t i = 1; i < start.arguments.size(); ++i)
-        arguments.push_back(std::to_string(i) + ": " + start.arguments[i]);
-    AddList(lines, "Arguments:", arguments);
-    lines.push_back("Working directory: " + start.directory);
+    std::vector<std::string> lines = StartLines(description.start);
     lines.push_back("Command line: " + description.commandLine);
-    if (description.passThrough) {
-        lines.push_back("Glide variables: none: the plain command line");
-    } else {
-        std::vector<std::string> variables;
-        for (const GlideVariable& variable : description.plan.environment)
-            variables.push_back(variable.name + "=" + variable.value);
-        AddList(lines, "Glide variables:", variables);
-    }
+    const std::vector<std::string> glide = GlideLines(description.passThrough, description.plan.environment);
+    lines.insert(lines.end(), glide.begin(), glide.end());
     std::vector<std::string> files = description.files;
     if (description.gameLog)
         files.push_back(*description.gameLog + " (the game's output)");

@@ -6,7 +6,6 @@
 namespace store {
 namespace {
 
-constexpr std::size_t kMaxCharacters = 60;
 constexpr const char* kByteOrderMark = "\xEF\xBB\xBF";
 // Plain dots, so that the message stays readable whatever the encoding of the quoted text.
 constexpr const char* kEllipsis = "...";
@@ -45,10 +44,10 @@ std::size_t CharacterLength(const std::string& text, std::size_t i) {
 
 } // namespace
 
-std::string Excerpt(const std::string& text) {
+std::string Excerpt(const std::string& text, std::size_t most) {
     std::string out;
     std::size_t i = 0;
-    for (std::size_t shown = 0; i < text.size() && shown < kMaxCharacters; ++shown) {
+    for (std::size_t shown = 0; i < text.size() && shown < most; ++shown) {
         if (text.compare(i, 3, kByteOrderMark) == 0) {
             out += "<BOM>";
             i += 3;

@@ -91,6 +91,8 @@ private:
 std::unique_ptr<QMessageBox> MakeMessageBox(int icon, const std::string& caption, const std::string& text) {
     auto box = std::make_unique<QMessageBox>(QMessageBox::Icon(icon), ToQt(caption), MessageText(text),
                                              QMessageBox::Ok);
+    // A message may quote a game's output, which is shown as it is, never as markup.
+    box->setTextFormat(Qt::PlainText);
     QFont titleFont = box->font();
     titleFont.setBold(true);
     const int width = QFontMetrics(titleFont).horizontalAdvance(box->windowTitle()) + kTitleButtonsWidth;

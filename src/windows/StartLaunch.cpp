@@ -2,6 +2,7 @@
 // The start window's launch, QuakeSpy and close buttons.
 #include "output/LaunchPlan.h"
 #include "platform/FileTests.h"
+#include "platform/LaunchLog.h"
 #include "platform/Paths.h"
 #include "toolkit/Application.h"
 #include "windows/Start.h"
@@ -10,6 +11,11 @@
 namespace {
 void Refuse(const std::string& message) {
     tk::Application::Instance().ShowErrorMessage(message);
+}
+
+// Without a folder for it there is no log: the program then writes where this program writes.
+std::string LogPathOf(const char* name, const std::string& programFolder) {
+    return platform::LaunchLogPath(name, programFolder).value_or("");
 }
 } // namespace
 
@@ -32,6 +38,8 @@ void TdlgStart::rbtnLaunchClick() {
     rbtnLaunch->SetCommandLine(shared.LaunchLine);
     rbtnLaunch->SetCurrentDir(shared.GameDir);
     rbtnLaunch->SetClose(true);
+    rbtnLaunch->SetLogPath(LogPathOf(platform::kLaunchLogName, shared.AppDir));
+    rbtnLaunch->SetLoggedVariables(plan.environment);
     f.SaveCfgAndBat();
 }
 
@@ -46,6 +54,7 @@ void TdlgStart::rbtnQSpyClick() {
     f.SaveCfgAndBat();
     rbtnQSpy->SetCommandLine(path);
     rbtnQSpy->SetCurrentDir(folder.empty() ? shared.AppDir : folder);
+    rbtnQSpy->SetLogPath(LogPathOf(platform::kQuakeSpyLogName, shared.AppDir));
 }
 
 void TdlgStart::sbtnCloseClick() {

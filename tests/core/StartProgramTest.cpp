@@ -10,6 +10,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 
@@ -108,6 +109,37 @@ TEST_F(StartProgramTest, TheGameRunsInItsDirectoryWithTheEnvironmentAndNoDescrip
     EXPECT_THAT(started.environment, testing::Contains("SST_GAMMA=1.3"));
     EXPECT_EQ(started.descriptors, 0);
     unsetenv("SST_GAMMA");
+}
+
+// The log is the game's standard output and error, and no other descriptor of ours; how the game ended is
+// known once it has.
+TEST_F(StartProgramTest, WithALogTheGamesOutputGoesThereAndItsEndIsKnown) {
+    const std::string path = dir.Dir() + "state/tarvo/launch.log";
+    std::optional<platform::ProgramStarted> started;
+    {
+        platform::LogFile log;
+        ASSERT_EQ(log.Create(path, {"Program: the game"}), std::nullopt);
+        EXPECT_EQ(log.HeaderSize(), std::string("Program: the game\n").size());
+        const std::string line = game + " --print \"to the log\" --exit 2";
+        started = platform::StartPlannedProgram(line, platform::PlanProgramStart(line, dir.Dir()), dir.Dir(),
+                                                1, log);
+    }
+    ASSERT_EQ(started->error, 0);
+    FakeGameRecord record;
+    ASSERT_TRUE(WaitForRecord(this->record, record));
+    EXPECT_EQ(record.descriptors, 0);
+    std::optional<platform::ProgramEnd> end;
+    for (int i = 0; i < 4000 && !end; ++i) {
+        end = started->program->Ended();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_TRUE(end.has_value()) << "the game never ended";
+    EXPECT_TRUE(end->failed);
+    EXPECT_EQ(end->how, "exit status 2");
+    EXPECT_EQ(ReadBytes(path), "Program: the game\nto the log\n") << "the game's output behind the header";
+    struct stat folder {};
+    stat((dir.Dir() + "state").c_str(), &folder);
+    EXPECT_EQ(folder.st_mode & 0777, 0700u) << "the state folder is the user's alone";
 }
 
 TEST_F(StartProgramTest, ABareNameIsFoundInTheCurrentDirectoryAndAnEmptyDirectoryKeepsOurs) {

@@ -85,5 +85,6 @@ FakeGameRecord LaunchSite::Started() {
     FakeGameRecord started;
     EXPECT_TRUE(WaitForRecord(record, started)) << "the game never ran";
     std::filesystem::remove(record);
+    EXPECT_TRUE(program.Settled());
     return started;
 }

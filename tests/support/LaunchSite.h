@@ -27,7 +27,8 @@ public:
 
     // Writes the catalogue of games and quakeSpy, then starts the program and shows the start window.
     void StartShown();
-    // The record of the game started last; the record file is removed, so that the next start records anew.
+    // The record of the game started last, once its start has settled; the record file is removed, so that
+    // the next start records anew.
     FakeGameRecord Started();
 
     Program program;

@@ -7,16 +7,28 @@
 #include "windows/Start.h"
 #include "windows/main.h"
 
+#include <QTest>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 // Tarvo started as the program entry starts it, in a fresh program directory of its own.
 class Program {
 public:
-    Program() : previous_(std::filesystem::current_path()) {}
+    // The logs of the programs it starts go to a state folder of its own.
+    Program() : previous_(std::filesystem::current_path()) {
+        if (const char* state = std::getenv("XDG_STATE_HOME"))
+            previousState_ = state;
+        setenv("XDG_STATE_HOME", (dir.Dir() + "state").c_str(), 1);
+    }
     ~Program() {
         dlgStart.reset();
         std::filesystem::current_path(previous_);
+        if (previousState_)
+            setenv("XDG_STATE_HOME", previousState_->c_str(), 1);
+        else
+            unsetenv("XDG_STATE_HOME");
     }
 
     // Creates both windows with dir as the current directory.
@@ -27,6 +39,15 @@ public:
         formMain = dlgStart->formMain;
     }
 
+    // Waits while a run button waits for its started program to settle, as the event loop goes on.
+    bool Settled() const {
+        return QTest::qWaitFor(
+            [this] { return !dlgStart->rbtnLaunch->Settling() && !dlgStart->rbtnQSpy->Settling(); }, 20000);
+    }
+
+    // Where the logs of the started programs go.
+    std::string StateFolder() const { return dir.Dir() + "state/tarvo/"; }
+
     TempDir dir;
     ScriptedDialogs dialogs;
     SharedValues shared;
@@ -35,4 +56,5 @@ public:
 
 private:
     std::filesystem::path previous_;
+    std::optional<std::string> previousState_;
 };

@@ -195,7 +195,8 @@ TEST_F(LaunchDetails, WithOptionsTheyAreWhatTheLaunchThenDoes) {
 
     std::vector<std::string> written;
     for (const auto& [path, facts] : FolderState(root))
-        if (path != record && (!before.contains(path) || before.at(path) != facts) && !fs::is_directory(path))
+        if (path != record && !path.starts_with(program.StateFolder()) &&
+            (!before.contains(path) || before.at(path) != facts) && !fs::is_directory(path))
             written.push_back(path);
     EXPECT_THAT(written, UnorderedElementsAreArray(details.files))
         << "every file the launch writes, and no other";
@@ -296,6 +297,11 @@ struct ProblemCase {
     bool starts;                                                  // whether the launch starts the game
 };
 
+// A failed start's message: the run button's own text and, on a line of its own, why.
+std::string FailedWith(const std::string& why) {
+    return std::string(kFailed) + "\r" + why;
+}
+
 std::string UnableFor(const char* kind, const char* game) {
     return std::string("Unable to write ") + kind + " file for\r" + game + "\rCheck your working directory.";
 }
@@ -305,14 +311,30 @@ TEST(LaunchDetailsProblems, EachIsNamedAndTheLaunchMeetsIt) {
         {"the program is not there",
          [](LaunchSite& site) { site.games[0].modifications[0].second = "quakespasm -quake"; },
          [](const LaunchSite& site) {
-             return "The program " + site.quake + "quakespasm is not found, nor is quakespasm on PATH.";
+             return site.quake + "quakespasm was not found, nor is quakespasm on PATH.";
          },
-         [](const LaunchSite&) { return std::vector<std::string>{kFailed}; }, false},
+         [](const LaunchSite& site) {
+             return std::vector<std::string>{
+                 FailedWith(site.quake + "quakespasm was not found, nor is quakespasm on PATH.")};
+         },
+         false},
+        {"the program lacks the execute permission",
+         [](LaunchSite& site) {
+             fs::permissions(site.quake + "game", fs::perms::owner_read | fs::perms::owner_write);
+         },
+         [](const LaunchSite& site) { return site.quake + "game is not a program (permission denied)."; },
+         [](const LaunchSite& site) {
+             return std::vector<std::string>{
+                 FailedWith(site.quake + "game is not a program (permission denied).")};
+         },
+         false},
         {"the working directory is missing",
          [](LaunchSite& site) { fs::rename(site.quake, site.root + "moved"); },
          [](const LaunchSite& site) { return "The working directory " + site.quake + " does not exist."; },
-         [](const LaunchSite&) {
-             return std::vector<std::string>{UnableFor(".cfg", "Quake"), UnableFor(".bat", "Quake"), kFailed};
+         [](const LaunchSite& site) {
+             return std::vector<std::string>{
+                 UnableFor(".cfg", "Quake"), UnableFor(".bat", "Quake"),
+                 FailedWith("The working directory " + site.quake + " does not exist.")};
          },
          false},
         {"a game folder without Id1", [](LaunchSite& site) { fs::remove_all(site.qw + "Id1"); },
@@ -354,7 +376,12 @@ TEST(LaunchDetailsProblems, EachIsNamedAndTheLaunchMeetsIt) {
              return site.quake +
                     "glquake.exe is a Windows program, which needs wine, and wine is not installed.";
          },
-         [](const LaunchSite&) { return std::vector<std::string>{kFailed}; }, false},
+         [](const LaunchSite& site) {
+             return std::vector<std::string>{FailedWith(
+                 site.quake +
+                 "glquake.exe is a Windows program, which needs wine, and wine is not installed.")};
+         },
+         false},
         {"two games in one folder",
          [](LaunchSite& site) {
              fs::create_directory_symlink(site.quake, site.root + "also quake");

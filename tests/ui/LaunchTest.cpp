@@ -85,7 +85,10 @@ TEST_F(Launch, AFailedStartIsReportedAndChangesNoWindow) {
         button.SetClose(true);
     };
     ClickAsUser(button);
-    EXPECT_THAT(program.dialogs.shown, ElementsAre(ScriptedDialogs::Shown{"error", "Tarvo", kFailed}));
+    EXPECT_THAT(program.dialogs.shown,
+                ElementsAre(ScriptedDialogs::Shown{"error", "Tarvo",
+                                                   kFailed + ("\r" + program.dir.File("no-game")) +
+                                                       " was not found, nor is no-game on PATH."}));
     EXPECT_EQ(program.dlgStart->formMain, f) << "the settings window is still there";
     EXPECT_EQ(button.CommandLine(), program.dir.File("no-game") + " -window");
     EXPECT_EQ(button.CurrentDir(), program.dir.Dir());
@@ -107,7 +110,10 @@ TEST_F(Launch, AStartWithCloseClosesTheSettingsWindowThenTheStartWindow) {
         button.SetCurrentDir(program.dir.Dir());
         button.SetClose(true);
     };
+    // The game lingers for longer than this.
+    button.SetSettleTime(std::chrono::milliseconds(100));
     ClickAsUser(button);
+    ASSERT_TRUE(program.Settled());
     EXPECT_TRUE(program.dialogs.shown.empty());
     EXPECT_THAT(closed, ElementsAre("settings", "start"));
     EXPECT_EQ(program.dlgStart->formMain, nullptr) << "the settings window is destroyed";
@@ -131,6 +137,7 @@ TEST_F(Launch, AStartWithoutCloseLeavesTheProgramOpenAndTheGameGetsTheGlideVaria
     ClickAsUser(button);
     FakeGameRecord started;
     ASSERT_TRUE(WaitForRecord(record, started));
+    ASSERT_TRUE(program.Settled());
     EXPECT_THAT(started.environment, Contains("SST_GRXCLK=53"));
     EXPECT_TRUE(program.dlgStart->Visible());
     EXPECT_EQ(program.dlgStart->formMain, f);

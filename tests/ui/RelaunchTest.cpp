@@ -104,6 +104,7 @@ protected:
         ASSERT_TRUE(WaitForRecord(record, started));
         EXPECT_THAT(started.arguments, Contains("-portals"));
         std::filesystem::remove(record);
+        ASSERT_TRUE(program.Settled());
         EXPECT_TRUE(program.dialogs.shown.empty());
         EXPECT_EQ(program.dlgStart->formMain, nullptr) << "the launch ended the program";
     }

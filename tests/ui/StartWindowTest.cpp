@@ -106,9 +106,11 @@ public:
         return -1;
     }
 
+    // The record of the game started, once its start has settled.
     FakeGameRecord Started() {
         FakeGameRecord started;
         EXPECT_TRUE(WaitForRecord(record, started));
+        EXPECT_TRUE(program.Settled());
         return started;
     }
 
@@ -375,7 +377,8 @@ TEST_F(StartWindow, AFailedLaunchLeavesBothWindowsUsable) {
     user::Click(*s->rbtnLaunch);
     ASSERT_EQ(program.dialogs.shown.size(), 1u);
     EXPECT_EQ(program.dialogs.shown[0].text,
-              "Failed to execute. Click on the tools icon and verify the working dir and command line.");
+              "Failed to execute. Click on the tools icon and verify the working dir and command line.\r" +
+                  root + "quake/missing-game was not found, nor is missing-game on PATH.");
     EXPECT_EQ(s->formMain, f);
     EXPECT_TRUE(s->Visible());
     EXPECT_TRUE(QTest::qWaitForWindowActive(s->Client()));

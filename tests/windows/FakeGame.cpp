@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Plays the game in the Windows tests: records its command line as Windows handed it over, its arguments
 // as a Windows program splits them, its working directory and its Glide environment to the file named by
-// TARVO_FAKE_GAME_RECORD, in the form that FakeGameRecord reads, then ends.
+// TARVO_FAKE_GAME_RECORD, in the form that FakeGameRecord reads, then ends. --print TEXT writes a line to
+// standard output, --exit N ends with status N.
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <iostream>
 #include <string>
 #include <windows.h>
 
@@ -27,5 +29,11 @@ int main(int argc, char** argv) {
                 out << "env=" << *variable << '\n';
     }
     MoveFileExA(temporary.c_str(), record, MOVEFILE_REPLACE_EXISTING);
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], "--print") == 0)
+            std::cout << argv[++i] << std::endl;
+        else if (std::strcmp(argv[i], "--exit") == 0)
+            return std::atoi(argv[++i]);
+    }
     return 0;
 }

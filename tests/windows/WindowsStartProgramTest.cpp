@@ -2,6 +2,7 @@
 // The Win32 program start: CreateProcessA starts the Windows test game with the whole command line, in
 // the working directory, with this program's environment, and reports a failed start by its error code.
 #include "platform/Environment.h"
+#include "platform/LogFile.h"
 #include "platform/StartProgram.h"
 #include "support/FakeGameRecord.h"
 #include "support/TempDir.h"
@@ -78,6 +79,29 @@ TEST_F(WindowsStartProgramTest, AnEmptyWorkingDirectoryIsThisProgramsOwn) {
     const FakeGameRecord started = Started("\"" + game + "\" -alone", "");
     std::filesystem::current_path(here);
     EXPECT_TRUE(std::filesystem::equivalent(started.cwd, dir.Path())) << started.cwd;
+}
+
+// The log is the game's standard output and error; how the game ended is known once
+// it has.
+TEST_F(WindowsStartProgramTest, WithALogTheGamesOutputGoesThereAndItsEndIsKnown) {
+    const std::string path = dir.Dir() + "launch.log";
+    std::optional<platform::ProgramStarted> started;
+    {
+        platform::LogFile log;
+        ASSERT_EQ(log.Create(path, {"Program: the game"}), std::nullopt);
+        const std::string line = "\"" + game + "\" --print \"to the log\" --exit 2";
+        started = platform::StartPlannedProgram(line, platform::ProgramStart(), folder, SW_SHOWNORMAL, log);
+    }
+    ASSERT_EQ(started->error, 0);
+    std::optional<platform::ProgramEnd> end;
+    for (int i = 0; i < 4000 && !end; ++i) {
+        end = started->program->Ended();
+        Sleep(5);
+    }
+    ASSERT_TRUE(end.has_value()) << "the game never ended";
+    EXPECT_TRUE(end->failed);
+    EXPECT_EQ(end->how, "exit status 2");
+    EXPECT_EQ(ReadBytes(path), "Program: the game\r\nto the log\r\n");
 }
 
 TEST_F(WindowsStartProgramTest, AFailedStartGivesTheSystemsErrorCode) {

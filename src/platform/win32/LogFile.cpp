@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/LogFile.h"
+
+#include "platform/LogFileSystem.h"
+#include "platform/win32/FileErrors.h"
+
+#include <filesystem>
+#include <windows.h>
+
+namespace platform {
+
+namespace logfile {
+
+const char* const kLineEnd = "\r\n";
+
+std::optional<FileError> MakeFolders(const std::string& path) {
+    std::error_code error;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), error);
+    return error ? std::optional(FileError{"Creating", error.message()}) : std::nullopt;
+}
+
+// The handle is inheritable, so that the started program gets it as its output. Others may read, write and
+// rename the file while it is open, so that the next start can put its own log in its place.
+std::intptr_t CreateNew(const std::string& path, FileError& problem) {
+    SECURITY_ATTRIBUTES inherited{sizeof inherited, nullptr, TRUE};
+    const HANDLE file =
+        CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    &inherited, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        problem = SystemError("Creating");
+    return file == INVALID_HANDLE_VALUE ? kNone : reinterpret_cast<std::intptr_t>(file);
+}
+
+bool WriteAll(std::intptr_t file, const std::string& bytes) {
+    DWORD written = 0;
+    return bytes.empty() ||
+           (WriteFile(reinterpret_cast<HANDLE>(file), bytes.data(), DWORD(bytes.size()), &written, nullptr) &&
+            written == bytes.size());
+}
+
+bool Rename(const std::string& from, const std::string& to) {
+    return MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING) != 0;
+}
+
+void Close(std::intptr_t file) {
+    CloseHandle(reinterpret_cast<HANDLE>(file));
+}
+
+void Remove(const std::string& path) {
+    DeleteFileA(path.c_str());
+}
+
+FileError LastError(const char* operation) {
+    return SystemError(operation);
+}
+
+} // namespace logfile
+} // namespace platform
