@@ -85,9 +85,9 @@ void ComboBox::SetItems(const std::vector<std::string>& items) {
     FollowSelection();
 }
 
-void ComboBox::Assign(const ComboBox& other) {
-    SetItems(other.Items());
-    SetItemIndex(other.ItemIndex());
+void ComboBox::SetEntries(const ListEntries& entries) {
+    SetItems(entries.items);
+    SetItemIndex(entries.selected);
 }
 
 std::vector<std::string> ComboBox::Items() const {

@@ -15,6 +15,12 @@ namespace tk {
 class PopupMenu;
 struct FontChoice;
 
+// A list's entries and its selected position (-1: none), as one window hands them to another.
+struct ListEntries {
+    std::vector<std::string> items;
+    int selected = -1;
+};
+
 // A drop-down list, pick-only or editable (switched at run time, keeping its entries). Selecting from
 // code runs no change handler; a user's choice does, also of the entry already selected, and so does
 // every keystroke typed into an editable list. Entries and the edited text come back with the bytes they
@@ -25,9 +31,10 @@ public:
     ComboBox(Form& owner, std::string name, QWidget* parent, const FontChoice* font = nullptr);
 
     void SetItems(const std::vector<std::string>& items);
-    // Takes the other list's entries and its selected position.
-    void Assign(const ComboBox& other);
     std::vector<std::string> Items() const;
+    ListEntries Entries() const { return {Items(), ItemIndex()}; }
+    // Takes the entries, then selects the position.
+    void SetEntries(const ListEntries& entries);
     void Clear();
     void Add(const std::string& item);
     // Removes the entry at index; no entry is selected afterwards.
