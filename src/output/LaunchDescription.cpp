@@ -10,16 +10,18 @@
 #include "output/StartProblems.h"
 #include "output/StartText.h"
 #include "platform/FileTests.h"
+#include "platform/IoError.h"
 #include "platform/LaunchLog.h"
 #include "platform/Paths.h"
 #include "platform/ReplacementFile.h"
 #include "platform/Shell.h"
 #include "store/Catalogue.h"
 #include "store/Excerpt.h"
-#include "store/IoError.h"
-#include "store/ReplaceFile.h"
+#include "store/RewriteFile.h"
 
 #include <algorithm>
+
+namespace output {
 
 namespace {
 
@@ -86,7 +88,7 @@ void SurveyWalk(const std::vector<GameFolder>& games, void (*survey)(const GameF
             continue;
         try {
             survey(game, found);
-        } catch (const IoError& error) {
+        } catch (const platform::IoError& error) {
             found.problems.push_back(GameText(game) + ": " + error.what() + kStops);
         }
     }
@@ -180,3 +182,5 @@ std::vector<std::string> DescriptionText(const LaunchDescription& description) {
     AddList(lines, "Problems:", description.problems);
     return lines;
 }
+
+} // namespace output

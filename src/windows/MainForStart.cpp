@@ -46,7 +46,8 @@ std::string TformMain::QuakeSpyProgram() const {
     return edtQSpyapp->Text();
 }
 
-LaunchChoices TformMain::LaunchAsChosen(bool passThrough, int game, const TCfgRecord& saved) const {
+output::LaunchChoices TformMain::LaunchAsChosen(bool passThrough, int game,
+                                                const store::TCfgRecord& saved) const {
     return {passThrough,
             game,
             edtWdir->Text(),
@@ -56,7 +57,7 @@ LaunchChoices TformMain::LaunchAsChosen(bool passThrough, int game, const TCfgRe
 }
 
 // The walks load every game of the list from the catalogue.
-std::vector<GameFolder> TformMain::FoldersOfGames() const {
+std::vector<output::GameFolder> TformMain::FoldersOfGames() const {
     const auto catalogue = store::ReadTextFile(CataloguePath());
-    return catalogue ? GameFolders(*catalogue, cmbGame->Items()) : std::vector<GameFolder>();
+    return catalogue ? output::GameFolders(*catalogue, cmbGame->Items()) : std::vector<output::GameFolder>();
 }

@@ -11,20 +11,20 @@
 #include "platform/Environment.h"
 #include "platform/FileTests.h"
 #include "platform/FolderLocks.h"
-#include "platform/ProgramStart.h"
+#include "platform/PlannedStart.h"
 #include "platform/Shell.h"
 #include "store/Catalogue.h"
 #include "store/Excerpt.h"
-#include "store/ReplaceFile.h"
+#include "store/RewriteFile.h"
 #include "store/TextFile.h"
 #include "toolkit/Application.h"
 
-SystemOptions TformMain::SystemOptionsOfControls() const {
+output::SystemOptions TformMain::SystemOptionsOfControls() const {
     return {cmbRes->ItemIndex(), chbWin->Checked(),     edtMem->Text(),
             chbSound->Checked(), chbCDaudio->Checked(), chbJoy->Checked()};
 }
 
-GlideSettings TformMain::GlideSettingsOfControls() const {
+output::GlideSettings TformMain::GlideSettingsOfControls() const {
     return {cmbRefresh->Text(),    chbRSync->Checked(),   chbGamma->Checked(), edtGamma->Text(),
             chbLogo->Checked(),    chbVsync->Checked(),   chbTmap->Checked(),  chbLens->Checked(),
             chbFastmem->Checked(), chbFastPCI->Checked(), cmbOverClk->Text()};
@@ -32,31 +32,31 @@ GlideSettings TformMain::GlideSettingsOfControls() const {
 
 // The refresh rate and the clock come from the controls, every other value from the saved record, which
 // holds at most 10 characters of the gamma text.
-GlideSettings TformMain::GlideSettingsOfLaunch(const TCfgRecord& saved) const {
-    GlideSettings settings = GlideSettingsOfControls();
-    settings.refreshSync = saved.Flag(CfgField::RSync);
-    settings.gamma = saved.Flag(CfgField::Gamma);
-    settings.gammaValue = saved.Text(CfgField::GammaValue);
-    settings.logo = saved.Flag(CfgField::Logo);
-    settings.bufferSwapSync = saved.Flag(CfgField::Vsync);
-    settings.textureMapping = saved.Flag(CfgField::Tmap);
-    settings.lensFlare = saved.Flag(CfgField::Lens);
-    settings.fastMemory = saved.Flag(CfgField::Fastmem);
-    settings.fastPciRead = saved.Flag(CfgField::FastPCI);
+output::GlideSettings TformMain::GlideSettingsOfLaunch(const store::TCfgRecord& saved) const {
+    output::GlideSettings settings = GlideSettingsOfControls();
+    settings.refreshSync = saved.Flag(store::CfgField::RSync);
+    settings.gamma = saved.Flag(store::CfgField::Gamma);
+    settings.gammaValue = saved.Text(store::CfgField::GammaValue);
+    settings.logo = saved.Flag(store::CfgField::Logo);
+    settings.bufferSwapSync = saved.Flag(store::CfgField::Vsync);
+    settings.textureMapping = saved.Flag(store::CfgField::Tmap);
+    settings.lensFlare = saved.Flag(store::CfgField::Lens);
+    settings.fastMemory = saved.Flag(store::CfgField::Fastmem);
+    settings.fastPciRead = saved.Flag(store::CfgField::FastPCI);
     return settings;
 }
 
 void TformMain::SetEnvVars() {
-    for (const GlideVariable& variable : GlideVariables(GlideSettingsOfLaunch(shared.CfgRec)))
+    for (const output::GlideVariable& variable : output::GlideVariables(GlideSettingsOfLaunch(shared.CfgRec)))
         platform::SetEnvironmentValue(variable.name, variable.value);
 }
 
 void TformMain::WriteBat(std::vector<std::string>& F) {
-    for (const GlideVariable& variable : GlideVariables(GlideSettingsOfControls()))
-        F.push_back(BatchLine(variable));
+    for (const output::GlideVariable& variable : output::GlideVariables(GlideSettingsOfControls()))
+        F.push_back(output::BatchLine(variable));
 }
 
-GameSettings TformMain::GameSettingsOfControls() const {
+output::GameSettings TformMain::GameSettingsOfControls() const {
     return {chbShadows->Checked(), chbWater->Checked(),  edtWater->Text(),     chbMirrors->Checked(),
             edtMirrors->Text(),    chbWeapon->Checked(), chbChair->Checked(),  chbFmouse->Checked(),
             edtSens->Text(),       edtEnvRes->Text(),    edtPlayerRes->Text(), chbBilinear->Checked(),
@@ -64,7 +64,7 @@ GameSettings TformMain::GameSettingsOfControls() const {
             chbVert->Checked()};
 }
 
-QuakeWorldSettings TformMain::QuakeWorldSettingsOfControls() const {
+output::QuakeWorldSettings TformMain::QuakeWorldSettingsOfControls() const {
     return {chbStatus->Checked(), rbtnlHUD->Checked(), edtPushLat->Text(), edtRate->Text(),
             chbPredict->Checked()};
 }
@@ -72,25 +72,25 @@ QuakeWorldSettings TformMain::QuakeWorldSettingsOfControls() const {
 // The autoexec.cfg of the game in GameDir loses the block an old version put there; the file is
 // rewritten where it was found, whatever the case of its name, with its own line ends.
 void TformMain::RemOldCfg() {
-    const std::string path = AutoexecPath(shared.GameDir);
+    const std::string path = output::AutoexecPath(shared.GameDir);
     std::string bytes;
     if (!store::ReadWholeFile(path, bytes))
         return;
-    if (const auto kept = WithoutOldSettingsBlock(bytes))
-        store::ReplaceFile(path, *kept);
+    if (const auto kept = output::WithoutOldSettingsBlock(bytes))
+        store::RewriteFile(path, *kept);
 }
 
 // The settings are the same for every game of a walk: they are read once.
 void TformMain::SaveCfg() {
-    const GameSettings game = GameSettingsOfControls();
-    const QuakeWorldSettings quakeWorld = QuakeWorldSettingsOfControls();
+    const output::GameSettings game = GameSettingsOfControls();
+    const output::QuakeWorldSettings quakeWorld = QuakeWorldSettingsOfControls();
     WalkGames([&](int position) { SaveGameCfg(position, game, quakeWorld); });
 }
 
 void TformMain::SaveBat() {
     std::vector<std::string> glideLines;
     WriteBat(glideLines);
-    const SystemOptions options = SystemOptionsOfControls();
+    const output::SystemOptions options = SystemOptionsOfControls();
     WalkGames([&](int position) { SaveGameBat(position, glideLines, options); });
 }
 
@@ -146,32 +146,33 @@ void TformMain::ReportUnwritable(const std::string& kind) {
 
 // Games 0 and 1 keep their scripts in Id1; the others in Id1 when they have one, else in data1. A script
 // that holds its lines already is left as it is.
-void TformMain::SaveGameCfg(int position, const GameSettings& game, const QuakeWorldSettings& quakeWorld) {
-    const auto script = ScriptPath(position, edtWdir->Text());
+void TformMain::SaveGameCfg(int position, const output::GameSettings& game,
+                            const output::QuakeWorldSettings& quakeWorld) {
+    const auto script = output::ScriptPath(position, edtWdir->Text());
     if (!script)
         return ReportUnwritable(".cfg");
     if (position == 0)
         RemOldCfg();
-    store::WriteTextFileIfChanged(*script, ConsoleScript(position, game, quakeWorld));
+    store::WriteTextFileIfChanged(*script, output::ConsoleScript(position, game, quakeWorld));
 }
 
 // The load of the game set the launch line to its directory and first command; the options follow once.
 void TformMain::SaveGameBat(int position, const std::vector<std::string>& glideLines,
-                            const SystemOptions& options) {
+                            const output::SystemOptions& options) {
     if (!platform::DirectoryExists(edtWdir->Text()))
         return ReportUnwritable(".bat");
-    const std::string commandLine = BatchCommandLine(shared.LaunchLine, options);
-    store::WriteTextFileIfChanged(shared.GameDir + BatchName(position),
-                                  BatchFile(position, glideLines, commandLine));
+    const std::string commandLine = output::BatchCommandLine(shared.LaunchLine, options);
+    store::WriteTextFileIfChanged(shared.GameDir + output::BatchName(position),
+                                  output::BatchFile(position, glideLines, commandLine));
     if (platform::HasPosixShell())
         WriteShellScript(position, options);
 }
 
 // The batch file's twin for the shell starts the game as a launch with options does.
-void TformMain::WriteShellScript(int position, const SystemOptions& options) {
-    const std::string line = LaunchLineWithOptions(shared.LaunchLine, options, position);
-    store::ReplaceFileIfChanged(shared.GameDir + ShellScriptName(position),
-                                ShellScript(GlideVariables(GlideSettingsOfControls()),
-                                            platform::PlanProgramStart(line, shared.GameDir)),
+void TformMain::WriteShellScript(int position, const output::SystemOptions& options) {
+    const std::string line = output::LaunchLineWithOptions(shared.LaunchLine, options, position);
+    store::RewriteFileIfChanged(shared.GameDir + output::ShellScriptName(position),
+                                output::ShellScript(output::GlideVariables(GlideSettingsOfControls()),
+                                                    platform::PlanProgramStart(line, shared.GameDir)),
                                 store::WriteAll, store::Flush::None, store::NewFile::Program);
 }

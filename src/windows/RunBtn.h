@@ -27,7 +27,9 @@ public:
     // Where the started program's output goes; empty: where this program's own goes.
     void SetLogPath(const std::string& logPath) { logPath_ = logPath; }
     // The Glide variables the program gets, which its log names.
-    void SetLoggedVariables(const std::vector<GlideVariable>& variables) { loggedVariables_ = variables; }
+    void SetLoggedVariables(const std::vector<output::GlideVariable>& variables) {
+        loggedVariables_ = variables;
+    }
 
     // A run button has no caption of its own.
     void SetCaption(const std::string&) = delete;
@@ -49,7 +51,7 @@ private:
         platform::StartedProgram program;
         std::chrono::steady_clock::time_point until;
         bool close;
-        FailedEnd failure; // what a failed end tells, but for how it ended and its last lines
+        output::FailedEnd failure; // what a failed end tells, but for how it ended and its last lines
         std::uint64_t headerSize;
     };
 
@@ -59,7 +61,7 @@ private:
     std::string currentDir_;
     bool close_ = false;
     std::string logPath_;
-    std::vector<GlideVariable> loggedVariables_;
+    std::vector<output::GlideVariable> loggedVariables_;
     std::chrono::milliseconds settleTime_;
     std::optional<Settlement> settling_;
     tk::Timer settleTimer_;

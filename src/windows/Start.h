@@ -15,8 +15,10 @@
 // The start window: pick a configuration, a game and a modification, and launch.
 class TformMain;
 class TformLaunchDetails;
+namespace output {
 struct LaunchChoices;
 struct LaunchSetting;
+} // namespace output
 
 class TdlgStart : public tk::Form {
 public:
@@ -59,9 +61,9 @@ public:
     void SelectGame(int position);
 
     // What a launch takes from both windows, with the Glide settings that saved holds.
-    LaunchChoices ChoicesOfLaunch(const TCfgRecord& saved) const;
+    output::LaunchChoices ChoicesOfLaunch(const store::TCfgRecord& saved) const;
     // Everything a launch would meet, with the configuration as a save would store it.
-    LaunchSetting SettingOfLaunch() const;
+    output::LaunchSetting SettingOfLaunch() const;
 
     SharedValues& shared;
     TformMain* formMain = nullptr;

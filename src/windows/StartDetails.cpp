@@ -5,12 +5,12 @@
 #include "windows/Start.h"
 #include "windows/main.h"
 
-LaunchChoices TdlgStart::ChoicesOfLaunch(const TCfgRecord& saved) const {
+output::LaunchChoices TdlgStart::ChoicesOfLaunch(const store::TCfgRecord& saved) const {
     return formMain->LaunchAsChosen(cmbLaunchConfig->ItemIndex() == kPassThroughConfig,
                                     cmbLaunchGame->ItemIndex(), saved);
 }
 
-LaunchSetting TdlgStart::SettingOfLaunch() const {
+output::LaunchSetting TdlgStart::SettingOfLaunch() const {
     const TformMain& f = *formMain;
     return {cmbLaunchConfig->ItemIndex() >= 0, ChoicesOfLaunch(f.RecordOfControls()), shared.DatPath,
             f.FoldersOfGames(), f.QuakeSpyProgram()};
@@ -18,6 +18,6 @@ LaunchSetting TdlgStart::SettingOfLaunch() const {
 
 // Opening the details writes and changes nothing; the window shows what was found when it opened.
 void TdlgStart::LaunchDetailsMenuClick() {
-    launchDetailsWindow_ = std::make_unique<TformLaunchDetails>(DescribeLaunch(SettingOfLaunch()));
+    launchDetailsWindow_ = std::make_unique<TformLaunchDetails>(output::DescribeLaunch(SettingOfLaunch()));
     launchDetailsWindow_->Show();
 }

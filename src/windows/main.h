@@ -150,15 +150,15 @@ public:
     std::string QuakeSpyProgram() const;
     // The start window's choices with the game's directory and command, the options, and the Glide
     // settings with the values that saved holds.
-    LaunchChoices LaunchAsChosen(bool passThrough, int game, const TCfgRecord& saved) const;
+    output::LaunchChoices LaunchAsChosen(bool passThrough, int game, const store::TCfgRecord& saved) const;
     // Each game of the list with its folder as the catalogue holds it.
-    std::vector<GameFolder> FoldersOfGames() const;
+    std::vector<output::GameFolder> FoldersOfGames() const;
 
     // The settings a launch takes from the controls: the options, and the Glide settings with the values
     // that saved holds; RecordOfControls is the configuration as a save would store it.
-    SystemOptions SystemOptionsOfControls() const;
-    GlideSettings GlideSettingsOfLaunch(const TCfgRecord& saved) const;
-    TCfgRecord RecordOfControls() const;
+    output::SystemOptions SystemOptionsOfControls() const;
+    output::GlideSettings GlideSettingsOfLaunch(const store::TCfgRecord& saved) const;
+    store::TCfgRecord RecordOfControls() const;
     void SetEnvVars();
     void WriteBat(std::vector<std::string>& F);
     void RemOldCfg();
@@ -212,8 +212,8 @@ private:
     void WireHandlers();
     void ReturnToStart();
     void SetOptionValue(const std::string& control, std::int32_t value);
-    void ShowRecord(const TCfgRecord& record);
-    void FillRecord(TCfgRecord& record) const;
+    void ShowRecord(const store::TCfgRecord& record);
+    void FillRecord(store::TCfgRecord& record) const;
 
     void EndConfigEntry();
     void DropConfigEntry();
@@ -225,14 +225,16 @@ private:
     void ShowGameList(const std::vector<std::string>& lines);
     void ShowGame(const std::vector<std::string>& lines);
     void RestoreGameMod(const std::vector<std::string>& lines);
-    GlideSettings GlideSettingsOfControls() const;
-    GameSettings GameSettingsOfControls() const;
-    QuakeWorldSettings QuakeWorldSettingsOfControls() const;
+    output::GlideSettings GlideSettingsOfControls() const;
+    output::GameSettings GameSettingsOfControls() const;
+    output::QuakeWorldSettings QuakeWorldSettingsOfControls() const;
     void WalkGames(const std::function<void(int position)>& write);
     std::vector<std::string> GameDirectories();
-    void SaveGameCfg(int position, const GameSettings& game, const QuakeWorldSettings& quakeWorld);
-    void SaveGameBat(int position, const std::vector<std::string>& glideLines, const SystemOptions& options);
-    void WriteShellScript(int position, const SystemOptions& options);
+    void SaveGameCfg(int position, const output::GameSettings& game,
+                     const output::QuakeWorldSettings& quakeWorld);
+    void SaveGameBat(int position, const std::vector<std::string>& glideLines,
+                     const output::SystemOptions& options);
+    void WriteShellScript(int position, const output::SystemOptions& options);
     void ReportUnwritable(const std::string& kind);
 
     void LoadChosenGame();

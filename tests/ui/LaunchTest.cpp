@@ -45,7 +45,8 @@ TEST_F(Launch, TheLaunchLineTakesTheOptionsOfTheControls) {
     f->chbJoy->SetChecked(false);
     f->edtWdir->SetText("C:\\QUAKE\\");
     f->edtCmd->SetText("glquake.exe");
-    const LaunchPlan plan = PlanLaunch(program.dlgStart->ChoicesOfLaunch(program.shared.CfgRec));
+    const output::LaunchPlan plan =
+        output::PlanLaunch(program.dlgStart->ChoicesOfLaunch(program.shared.CfgRec));
     EXPECT_EQ(plan.commandLine, "C:\\QUAKE\\glquake.exe -width 320 -height 200 -window -heapsize 16384 "
                                 "-nosound -nojoy +exec Tarvo.cfg");
     EXPECT_EQ(plan.currentDir, "C:\\QUAKE\\");
