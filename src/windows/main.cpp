@@ -37,7 +37,7 @@ void TformMain::WireHandlers() {
     cmbRes->OnChange = [this] { cmbResChange(); };
 
     cmbConfig->SetMaxTextBytes(
-        std::size_t(store::SpecOf(store::CfgField::Name).width)); // a typed name is stored whole
+        std::size_t(store::FieldOf(store::CfgField::Name).width)); // a typed name is stored whole
     cmbConfig->OnDropDown = [this] { cmbConfigDropDown(); };
     cmbConfig->OnChange = [this] { cmbConfigChange(); };
     cmbConfig->OnExit = [this] { cmbConfigExit(); };
