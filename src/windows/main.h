@@ -132,8 +132,6 @@ public:
     void SaveFileInfo();
     void DelGameInfo();
 
-    // The game catalogue in the program directory.
-    std::string CataloguePath() const;
     // Entry i of ModCmds; empty where the list has none.
     std::string ModCommand(int i) const;
 
@@ -153,12 +151,9 @@ public:
     output::LaunchChoices LaunchAsChosen(bool passThrough, int game, const store::TCfgRecord& saved) const;
     // Each game of the list with its folder as the catalogue holds it.
     std::vector<output::GameFolder> FoldersOfGames() const;
-
-    // The settings a launch takes from the controls: the options, and the Glide settings with the values
-    // that saved holds; RecordOfControls is the configuration as a save would store it.
-    output::SystemOptions SystemOptionsOfControls() const;
-    output::GlideSettings GlideSettingsOfLaunch(const store::TCfgRecord& saved) const;
+    // The configuration as a save would store it.
     store::TCfgRecord RecordOfControls() const;
+
     void SetEnvVars();
     void WriteBat(std::vector<std::string>& F);
     void RemOldCfg();
@@ -208,6 +203,12 @@ public:
 #undef TFORMMAIN_DECLARE
 
 private:
+    // The game catalogue in the program directory.
+    std::string CataloguePath() const;
+    // The settings a launch takes from the controls: the options, and the Glide settings with the values
+    // that saved holds.
+    output::SystemOptions SystemOptionsOfControls() const;
+    output::GlideSettings GlideSettingsOfLaunch(const store::TCfgRecord& saved) const;
     void BindControls();
     void WireHandlers();
     void ReturnToStart();
