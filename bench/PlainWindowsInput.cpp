@@ -4,7 +4,7 @@
 #include "Site.h"
 
 #include "toolkit/Application.h"
-#include "toolkit/Pictures.h"
+#include "toolkit/qt/Pictures.h"
 #include "windows/Layouts.h"
 #include "windows/Start.h"
 #include "windows/main.h"

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "toolkit/Control.h"
-#include "toolkit/Text.h"
+#include "toolkit/qt/Text.h"
 
 #include <string>
 

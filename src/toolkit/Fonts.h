@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QFont>
 #include <string>
 
 namespace tk {
 
+// A font as the layouts name it, a plain value: each implementation resolves it to an installed font.
 struct FontChoice {
     std::string family;
     int pixelHeight = 11;
@@ -15,8 +15,5 @@ struct FontChoice {
 
 // The window font of both windows: MS Sans Serif, 8 point.
 inline const FontChoice kWindowFont{"MS Sans Serif", 11, false, false};
-
-// Where the layouts' Windows fonts are missing, metric-compatible ones stand in for them.
-QFont MakeFont(const FontChoice& choice);
 
 } // namespace tk

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/TempDir.h"
 #include "support/UserInput.h"
-#include "toolkit/QtDialogs.h"
+#include "toolkit/qt/QtDialogs.h"
 
 #include <QAbstractItemView>
 #include <QAbstractProxyModel>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/OpenSettings.h"
 #include "toolkit/Application.h"
-#include "toolkit/HelpViewer.h"
+#include "toolkit/qt/HelpViewer.h"
 #include "toolkit/Label.h"
 
 #include <QAbstractButton>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The real message boxes, as a person meets them: shown, read and closed with a click on OK.
-#include "toolkit/QtDialogs.h"
+#include "toolkit/qt/QtDialogs.h"
 
 #include <QAbstractButton>
 #include <QApplication>

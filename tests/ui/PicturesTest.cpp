@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures built into the program are, pixel for pixel, what their drawing code draws now.
-#include "toolkit/Pictures.h"
+#include "toolkit/qt/Pictures.h"
 #include "DrawPictures.h"
 #include "toolkit/PictureFiles.h"
 

@@ -7,7 +7,7 @@
 #include "toolkit/Edit.h"
 #include "toolkit/Form.h"
 #include "toolkit/PageControl.h"
-#include "toolkit/Text.h"
+#include "toolkit/qt/Text.h"
 
 #include <QAbstractButton>
 #include <QApplication>

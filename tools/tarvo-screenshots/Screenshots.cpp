@@ -5,8 +5,8 @@
 //   tarvo_screenshots OUTPUT-FOLDER PROGRAM-FOLDER
 // The windows start as the program does, in PROGRAM-FOLDER, which holds the shipped data and help files.
 #include "toolkit/Application.h"
-#include "toolkit/HelpViewer.h"
-#include "toolkit/QtDialogs.h"
+#include "toolkit/qt/HelpViewer.h"
+#include "toolkit/qt/QtDialogs.h"
 #include "windows/LaunchDetails.h"
 #include "windows/Start.h"
 #include "windows/main.h"

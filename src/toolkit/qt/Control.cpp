@@ -2,7 +2,7 @@
 #include "toolkit/Control.h"
 
 #include "toolkit/Form.h"
-#include "toolkit/Text.h"
+#include "toolkit/qt/Text.h"
 
 #include <QVariant>
 #include <QWidget>

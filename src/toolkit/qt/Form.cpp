@@ -3,9 +3,10 @@
 
 #include "toolkit/Application.h"
 #include "toolkit/Buttons.h"
-#include "toolkit/FirstShow.h"
-#include "toolkit/Pictures.h"
-#include "toolkit/Text.h"
+#include "toolkit/qt/FirstShow.h"
+#include "toolkit/qt/Fonts.h"
+#include "toolkit/qt/Pictures.h"
+#include "toolkit/qt/Text.h"
 
 #include <QCloseEvent>
 #include <QFontMetrics>

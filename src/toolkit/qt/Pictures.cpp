@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "toolkit/Pictures.h"
+#include "toolkit/qt/Pictures.h"
 
 #include "toolkit/PictureFiles.h"
 

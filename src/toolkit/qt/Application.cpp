@@ -4,10 +4,10 @@
 #include "toolkit/Control.h"
 #include "toolkit/Form.h"
 #include "toolkit/PictureFiles.h"
-#include "toolkit/Pictures.h"
-#include "toolkit/QtDialogs.h"
-#include "toolkit/Style.h"
-#include "toolkit/Text.h"
+#include "toolkit/qt/Pictures.h"
+#include "toolkit/qt/QtDialogs.h"
+#include "toolkit/qt/Style.h"
+#include "toolkit/qt/Text.h"
 
 #include <QApplication>
 #include <QIcon>

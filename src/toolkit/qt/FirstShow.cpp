@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "toolkit/FirstShow.h"
+#include "toolkit/qt/FirstShow.h"
 
 #include <QEvent>
 #include <QWidget>

@@ -2,7 +2,7 @@
 #include "toolkit/CheckBox.h"
 
 #include "toolkit/Application.h"
-#include "toolkit/Text.h"
+#include "toolkit/qt/Text.h"
 
 #include <QCheckBox>
 #include <QRadioButton>

@@ -12,6 +12,7 @@
 #include "toolkit/Memo.h"
 #include "toolkit/PageControl.h"
 #include "toolkit/PopupMenu.h"
+#include "toolkit/qt/Fonts.h"
 
 #include <QWidget>
 #include <sstream>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/Image.h"
 
-#include "toolkit/EventWatch.h"
-#include "toolkit/Pictures.h"
 #include "toolkit/PopupMenu.h"
+#include "toolkit/qt/EventWatch.h"
+#include "toolkit/qt/Pictures.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -2,7 +2,7 @@
 #include "toolkit/Edit.h"
 
 #include "toolkit/Application.h"
-#include "toolkit/EventWatch.h"
+#include "toolkit/qt/EventWatch.h"
 
 #include <QEvent>
 #include <QLineEdit>

@@ -2,7 +2,7 @@
 #include "toolkit/PageControl.h"
 
 #include "toolkit/Application.h"
-#include "toolkit/Text.h"
+#include "toolkit/qt/Text.h"
 
 #include <QSignalBlocker>
 #include <QTabWidget>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "toolkit/EventWatch.h"
+#include "toolkit/qt/EventWatch.h"
 
 #include <QEvent>
 #include <QObject>

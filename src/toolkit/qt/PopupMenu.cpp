@@ -2,7 +2,7 @@
 #include "toolkit/PopupMenu.h"
 
 #include "toolkit/Application.h"
-#include "toolkit/Text.h"
+#include "toolkit/qt/Text.h"
 
 #include <QMenu>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "toolkit/QtDialogs.h"
+#include "toolkit/qt/QtDialogs.h"
 
-#include "toolkit/Text.h"
+#include "toolkit/qt/Text.h"
 
 #include <QDir>
 #include <QFileDialog>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "toolkit/Text.h"
+#include "toolkit/qt/Text.h"
 
 #include <QByteArrayView>
 #include <QLineEdit>

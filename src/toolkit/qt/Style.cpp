@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "toolkit/Style.h"
+#include "toolkit/qt/Style.h"
 
 #include <QStyleFactory>
 

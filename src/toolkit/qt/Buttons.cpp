@@ -2,10 +2,10 @@
 #include "toolkit/Buttons.h"
 
 #include "toolkit/Application.h"
-#include "toolkit/FirstShow.h"
 #include "toolkit/Form.h"
-#include "toolkit/Pictures.h"
-#include "toolkit/Text.h"
+#include "toolkit/qt/FirstShow.h"
+#include "toolkit/qt/Pictures.h"
+#include "toolkit/qt/Text.h"
 
 #include <QKeyEvent>
 #include <QPushButton>

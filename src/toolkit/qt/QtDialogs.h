@@ -2,7 +2,7 @@
 #pragma once
 
 #include "toolkit/Dialogs.h"
-#include "toolkit/HelpViewer.h"
+#include "toolkit/qt/HelpViewer.h"
 
 #include <memory>
 

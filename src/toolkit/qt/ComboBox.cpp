@@ -2,9 +2,9 @@
 #include "toolkit/ComboBox.h"
 
 #include "toolkit/Application.h"
-#include "toolkit/Fonts.h"
 #include "toolkit/KeyRouting.h"
 #include "toolkit/PopupMenu.h"
+#include "toolkit/qt/Fonts.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

@@ -1,0 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "toolkit/Fonts.h"
+
+#include <QFont>
+
+namespace tk {
+
+// Where the layouts' Windows fonts are missing, metric-compatible ones stand in for them.
+QFont MakeFont(const FontChoice& choice);
+
+} // namespace tk
