@@ -2,22 +2,65 @@
 // What a launch produces from the settings window: options, Glide environment, scripts and batch files.
 #include "windows/main.h"
 
-#include "output/BatchFile.h"
-#include "output/ConsoleScript.h"
-#include "output/LaunchFiles.h"
-#include "output/LaunchPlan.h"
-#include "output/OldSettingsBlock.h"
-#include "output/ShellScript.h"
+#include "output/GameFiles.h"
 #include "platform/Environment.h"
-#include "platform/FileTests.h"
 #include "platform/FolderLocks.h"
-#include "platform/ProgramStart.h"
-#include "platform/Shell.h"
-#include "store/Catalogue.h"
 #include "store/Excerpt.h"
 #include "store/ReplaceFile.h"
-#include "store/TextFile.h"
 #include "toolkit/Application.h"
+
+namespace {
+
+void WritePlannedFile(const PlannedFile& file) {
+    switch (file.writing) {
+    case Writing::Always:
+        return store::ReplaceFile(file.path, file.bytes);
+    case Writing::IfChanged:
+        store::ReplaceFileIfChanged(file.path, file.bytes);
+        return;
+    case Writing::ProgramIfChanged:
+        store::ReplaceFileIfChanged(file.path, file.bytes, store::WriteAll, store::Flush::None,
+                                    store::NewFile::Program);
+        return;
+    }
+}
+
+void ReportUnwritable(const std::string& kind, const GameFolder& game) {
+    tk::Application::Instance().ShowErrorMessage("Unable to write " + kind + " file for\r" +
+                                                 store::Excerpt(game.name) +
+                                                 "\rCheck your working directory.");
+}
+
+// The console script walk: a game without a folder for its script gets the message; an error stops the
+// walk at the game it came from.
+void WriteScripts(const GameFilesPlan& plan) {
+    for (const GameFiles& files : plan.games) {
+        if (files.scriptError)
+            throw *files.scriptError;
+        if (files.noScriptFolder)
+            ReportUnwritable(".cfg", files.game);
+        for (const PlannedFile& file : files.scriptFiles)
+            WritePlannedFile(file);
+    }
+}
+
+void WriteBatches(const GameFilesPlan& plan) {
+    for (const GameFiles& files : plan.games) {
+        if (!files.folderExists)
+            ReportUnwritable(".bat", files.game);
+        for (const PlannedFile& file : files.batchFiles)
+            WritePlannedFile(file);
+    }
+}
+
+std::vector<std::string> DirectoriesOf(const std::vector<GameFolder>& games) {
+    std::vector<std::string> directories;
+    for (const GameFolder& game : games)
+        directories.push_back(game.directory);
+    return directories;
+}
+
+} // namespace
 
 SystemOptions TformMain::SystemOptionsOfControls() const {
     return {cmbRes->ItemIndex(), chbWin->Checked(),     edtMem->Text(),
@@ -46,14 +89,9 @@ GlideSettings TformMain::GlideSettingsOfLaunch(const TCfgRecord& saved) const {
     return settings;
 }
 
-void TformMain::SetEnvVars() {
-    for (const GlideVariable& variable : GlideVariables(GlideSettingsOfLaunch(shared.CfgRec)))
+void TformMain::SetEnvVars(const std::vector<GlideVariable>& variables) {
+    for (const GlideVariable& variable : variables)
         platform::SetEnvironmentValue(variable.name, variable.value);
-}
-
-void TformMain::WriteBat(std::vector<std::string>& F) {
-    for (const GlideVariable& variable : GlideVariables(GlideSettingsOfControls()))
-        F.push_back(BatchLine(variable));
 }
 
 GameSettings TformMain::GameSettingsOfControls() const {
@@ -69,109 +107,35 @@ QuakeWorldSettings TformMain::QuakeWorldSettingsOfControls() const {
             chbPredict->Checked()};
 }
 
-// The autoexec.cfg of the game in GameDir loses the block an old version put there; the file is
-// rewritten where it was found, whatever the case of its name, with its own line ends.
-void TformMain::RemOldCfg() {
-    const std::string path = AutoexecPath(shared.GameDir);
-    std::string bytes;
-    if (!store::ReadWholeFile(path, bytes))
-        return;
-    if (const auto kept = WithoutOldSettingsBlock(bytes))
-        store::ReplaceFile(path, *kept);
+WalkSettings TformMain::WalkSettingsOfControls() const {
+    return {SystemOptionsOfControls(), GlideSettingsOfControls(), GameSettingsOfControls(),
+            QuakeWorldSettingsOfControls()};
 }
 
-// The settings are the same for every game of a walk: they are read once.
+// Nothing in a walk writes the catalogue, so it is read once, as a load of a game reads it.
+std::vector<GameFolder> TformMain::GamesOfCatalogue() {
+    const auto catalogue = LoadCatalogue();
+    return catalogue ? GameFolders(*catalogue, cmbGame->Items()) : std::vector<GameFolder>();
+}
+
+GameFilesPlan TformMain::PlanOfWalk() {
+    return PlanGameFiles(GamesOfCatalogue(), WalkSettingsOfControls());
+}
+
 void TformMain::SaveCfg() {
-    const GameSettings game = GameSettingsOfControls();
-    const QuakeWorldSettings quakeWorld = QuakeWorldSettingsOfControls();
-    WalkGames([&](int position) { SaveGameCfg(position, game, quakeWorld); });
+    WriteScripts(PlanOfWalk());
 }
 
 void TformMain::SaveBat() {
-    std::vector<std::string> glideLines;
-    WriteBat(glideLines);
-    const SystemOptions options = SystemOptionsOfControls();
-    WalkGames([&](int position) { SaveGameBat(position, glideLines, options); });
+    WriteBatches(PlanOfWalk());
 }
 
+// The files are planned and written with every game's folder locked: a program of another program folder
+// that writes into the same folders does so before or after, so each game's files come from one launch.
 void TformMain::SaveCfgAndBat() {
-    const platform::FolderLocks locks(GameDirectories(), shared.AppDir);
-    SaveCfg();
-    SaveBat();
-}
-
-// The directories the walks will load, read from the catalogue as they read it.
-std::vector<std::string> TformMain::GameDirectories() {
-    std::vector<std::string> directories;
-    if (const auto catalogue = LoadCatalogue())
-        for (int position = 0; position < cmbGame->Count(); ++position)
-            directories.push_back(store::ReadGameBlock(*catalogue, position).directory);
-    return directories;
-}
-
-// Loads every game in turn and lets write handle it; a game without a directory is passed over. At the
-// end the game and modification selected before are selected again. An error of write ends the walk at
-// the game it came from. Nothing in a walk writes the catalogue, so it is read once, at the first load.
-void TformMain::WalkGames(const std::function<void(int position)>& write) {
-    const int game = cmbGame->ItemIndex();
-    const int modification = cmbMod->ItemIndex();
-    std::optional<std::vector<std::string>> catalogue;
-    bool read = false;
-    const auto load = [&] {
-        if (!read)
-            catalogue = LoadCatalogue();
-        read = true;
-        if (catalogue)
-            ShowGame(*catalogue);
-    };
-    for (int position = 0; position < cmbGame->Count(); ++position) {
-        cmbGame->SetItemIndex(position);
-        load();
-        if (!edtWdir->Text().empty())
-            write(position);
-    }
-    cmbGame->SetItemIndex(game);
-    load();
-    if (modification >= 0) {
-        cmbMod->SetItemIndex(modification);
-        edtCmd->SetText(ModCommand(modification));
-    }
-}
-
-void TformMain::ReportUnwritable(const std::string& kind) {
-    tk::Application::Instance().ShowErrorMessage("Unable to write " + kind + " file for\r" +
-                                                 store::Excerpt(cmbGame->Text()) +
-                                                 "\rCheck your working directory.");
-}
-
-// Games 0 and 1 keep their scripts in Id1; the others in Id1 when they have one, else in data1. A script
-// that holds its lines already is left as it is.
-void TformMain::SaveGameCfg(int position, const GameSettings& game, const QuakeWorldSettings& quakeWorld) {
-    const auto script = ScriptPath(position, edtWdir->Text());
-    if (!script)
-        return ReportUnwritable(".cfg");
-    if (position == 0)
-        RemOldCfg();
-    store::WriteTextFileIfChanged(*script, ConsoleScript(position, game, quakeWorld));
-}
-
-// The load of the game set the launch line to its directory and first command; the options follow once.
-void TformMain::SaveGameBat(int position, const std::vector<std::string>& glideLines,
-                            const SystemOptions& options) {
-    if (!platform::DirectoryExists(edtWdir->Text()))
-        return ReportUnwritable(".bat");
-    const std::string commandLine = BatchCommandLine(shared.LaunchLine, options);
-    store::WriteTextFileIfChanged(shared.GameDir + BatchName(position),
-                                  BatchFile(position, glideLines, commandLine));
-    if (platform::HasPosixShell())
-        WriteShellScript(position, options);
-}
-
-// The batch file's twin for the shell starts the game as a launch with options does.
-void TformMain::WriteShellScript(int position, const SystemOptions& options) {
-    const std::string line = LaunchLineWithOptions(shared.LaunchLine, options, position);
-    store::ReplaceFileIfChanged(shared.GameDir + ShellScriptName(position),
-                                ShellScript(GlideVariables(GlideSettingsOfControls()),
-                                            platform::PlanProgramStart(line, shared.GameDir)),
-                                store::WriteAll, store::Flush::None, store::NewFile::Program);
+    const std::vector<GameFolder> games = GamesOfCatalogue();
+    const platform::FolderLocks locks(DirectoriesOf(games), shared.AppDir);
+    const GameFilesPlan plan = PlanGameFiles(games, WalkSettingsOfControls());
+    WriteScripts(plan);
+    WriteBatches(plan);
 }

@@ -20,8 +20,11 @@ LaunchChoices TdlgStart::ChoicesOfLaunch(const TCfgRecord& saved) const {
 LaunchSetting TdlgStart::SettingOfLaunch() const {
     const TformMain& f = *formMain;
     const auto catalogue = store::ReadTextFile(f.CataloguePath());
-    return {cmbLaunchConfig->ItemIndex() >= 0, ChoicesOfLaunch(f.RecordOfControls()), shared.DatPath,
+    return {cmbLaunchConfig->ItemIndex() >= 0,
+            ChoicesOfLaunch(f.RecordOfControls()),
+            shared.DatPath,
             catalogue ? GameFolders(*catalogue, f.cmbGame->Items()) : std::vector<GameFolder>(),
+            f.WalkSettingsOfControls(),
             f.edtQSpyapp->Text()};
 }
 

@@ -3,6 +3,7 @@
 
 #include "output/CommandOptions.h"
 #include "output/ConsoleScript.h"
+#include "output/GameFiles.h"
 #include "output/GlideVariables.h"
 #include "toolkit/Buttons.h"
 #include "toolkit/CheckBox.h"
@@ -16,7 +17,6 @@
 #include "windows/Shared.h"
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -71,9 +71,12 @@ public:
     SystemOptions SystemOptionsOfControls() const;
     GlideSettings GlideSettingsOfLaunch(const TCfgRecord& saved) const;
     TCfgRecord RecordOfControls() const;
-    void SetEnvVars();
-    void WriteBat(std::vector<std::string>& F);
-    void RemOldCfg();
+    // What the scripts and batch files carry, as the controls show it.
+    WalkSettings WalkSettingsOfControls() const;
+    void SetEnvVars(const std::vector<GlideVariable>& variables);
+    // The files of every game of the game list, from the catalogue and the controls, as the walks write
+    // them; the walks leave the window as it is.
+    GameFilesPlan PlanOfWalk();
     void SaveCfg();
     void SaveBat();
     // SaveCfg and SaveBat with every game's folder locked meanwhile: a program of another program folder
@@ -208,12 +211,7 @@ private:
     GlideSettings GlideSettingsOfControls() const;
     GameSettings GameSettingsOfControls() const;
     QuakeWorldSettings QuakeWorldSettingsOfControls() const;
-    void WalkGames(const std::function<void(int position)>& write);
-    std::vector<std::string> GameDirectories();
-    void SaveGameCfg(int position, const GameSettings& game, const QuakeWorldSettings& quakeWorld);
-    void SaveGameBat(int position, const std::vector<std::string>& glideLines, const SystemOptions& options);
-    void WriteShellScript(int position, const SystemOptions& options);
-    void ReportUnwritable(const std::string& kind);
+    std::vector<GameFolder> GamesOfCatalogue();
 
     void LoadChosenGame();
     void DropGameAdd();

@@ -127,9 +127,20 @@ private:
     std::string previousPath_;
 };
 
+// The files of the plan, each under the games' folder.
+Files PlannedUnder(const GameFilesPlan& plan, const std::string& root) {
+    Files files;
+    for (const GameFiles& game : plan.games)
+        for (const auto* part : {&game.scriptFiles, &game.batchFiles})
+            for (const PlannedFile& file : *part)
+                files[file.path.substr(root.size())] = Marked(file.bytes, root);
+    return files;
+}
+
 // Set TARVO_WRITE_GOLDEN to write the golden set anew from what the walk writes, when its files change on
 // purpose.
 TEST_F(WalkFiles, AreTheGoldenSet) {
+    Files planned = PlannedUnder(f->PlanOfWalk(), root);
     f->SaveCfgAndBat();
     Files written = FilesUnder(root);
     for (auto& [path, bytes] : written)
@@ -141,7 +152,11 @@ TEST_F(WalkFiles, AreTheGoldenSet) {
             WriteBytes(kGolden + "/" + path, bytes);
         }
     }
-    EXPECT_EQ(written, FilesUnder(kGolden));
+    Files golden = FilesUnder(kGolden);
+    EXPECT_EQ(written, golden);
+    for (const char* program : {"bin/onpath", "quake/glquake", "qw/glqwcl", "hex'en 2%/glh2"})
+        golden.erase(program);
+    EXPECT_EQ(planned, golden) << "the plan holds every file the walk writes, and no other";
     EXPECT_THAT(program.dialogs.shown,
                 ElementsAre(Unwritable(".cfg", "Missing"), Unwritable(".cfg", "Neither"),
                             Unwritable(".bat", "Missing")));
