@@ -3,6 +3,7 @@
 
 #include "toolkit/Control.h"
 #include "toolkit/Form.h"
+#include "toolkit/PictureFiles.h"
 #include "toolkit/Pictures.h"
 #include "toolkit/QtDialogs.h"
 #include "toolkit/Style.h"
@@ -72,7 +73,7 @@ void Application::SetTitle(const std::string& title) {
 void Application::SetDesktopEntry(const std::string& desktopFileName) {
     QGuiApplication::setDesktopFileName(ToQt(desktopFileName));
     QIcon icon;
-    for (int side : {16, 22, 24, 32, 48, 64, 128, 256})
+    for (int side : kProgramIconSides)
         icon.addPixmap(ProgramIcon(side));
     QApplication::setWindowIcon(icon);
 }

@@ -22,7 +22,8 @@ void PickEntry(tk::ComboBox& list, int index) {
     QTest::qWait(QApplication::doubleClickInterval() + 50);
     const QRect entry = view->visualRect(view->model()->index(index, 0));
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, entry.center());
-    QTRY_VERIFY(!view->isVisible());
+    // A gtest check of Qt's wait: QTRY_VERIFY reports to QTestLib, so its time-out would pass here.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !view->isVisible(); }));
 }
 
 void ChooseMenuItem(const std::string& caption) {

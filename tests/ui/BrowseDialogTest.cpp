@@ -52,12 +52,12 @@ protected:
 };
 
 TEST_F(BrowseDialog, ExecutableFilesAreTheExeFilesAndTheFilesWithTheExecutePermission) {
-    QTRY_COMPARE(Listed().size(), 4u);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Listed().size() == 4u; }));
     EXPECT_THAT(Listed(), ElementsAre("SETUP.EXE", "glquake.exe", "id1", "quake"));
 }
 
 TEST_F(BrowseDialog, AllFilesListsEveryFileAlsoWithoutAnExtension) {
-    QTRY_COMPARE(Listed().size(), 4u);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Listed().size() == 4u; }));
     auto* types = dialog->findChild<QComboBox*>("fileTypeCombo");
     ASSERT_NE(types, nullptr);
     QTest::mouseClick(types, Qt::LeftButton);
@@ -66,7 +66,7 @@ TEST_F(BrowseDialog, AllFilesListsEveryFileAlsoWithoutAnExtension) {
     QTest::qWait(QApplication::doubleClickInterval() + 50);
     QTest::mouseClick(entries->viewport(), Qt::LeftButton, {},
                       entries->visualRect(entries->model()->index(1, 0)).center());
-    QTRY_COMPARE(Listed().size(), 6u);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Listed().size() == 6u; }));
     EXPECT_THAT(Listed(), ElementsAre("SETUP.EXE", "glquake.exe", "id1", "pak0.pak", "quake", "readme"));
 }
 

@@ -222,7 +222,7 @@ TEST_F(ConfigList, OpeningTheListSavesTheShownConfigurationAndChoosingAnotherLoa
     EXPECT_EQ(Records()[5].Text(CfgField::Mem), "55555") << "saved before anything is chosen";
     EXPECT_EQ(Records()[6].RawBytes(), sixBefore.RawBytes());
     QTest::keyClick(entries, Qt::Key_Escape);
-    QTRY_VERIFY(!entries->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !entries->isVisible(); }));
 
     for (const int chosen : {6, 4, 3}) {
         SCOPED_TRACE(chosen);

@@ -197,7 +197,7 @@ TEST(GameEditing, RemoveIsOfferedAboveTheThirdGameOnly) {
             EXPECT_EQ(f.cmbGame->Count(), 5) << "a disabled Remove removes nothing";
         }
         user::CloseMenu(*f.GamePopup);
-        QTRY_VERIFY(!f.GamePopup->Menu()->isVisible());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !f.GamePopup->Menu()->isVisible(); }));
     }
     EXPECT_EQ(s.Catalogue(), Fixture("games.ini"));
 }

@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The pictures built into the program are, pixel for pixel, what their drawing code draws now.
+#include "toolkit/Pictures.h"
+#include "DrawPictures.h"
+#include "toolkit/PictureFiles.h"
+
+#include <QImage>
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The pixels in which two pictures differ as a window shows them, whatever the form they are kept in;
+// every pixel when their sizes differ.
+qsizetype PixelsApart(const QPixmap& built, const QPixmap& drawn) {
+    const QImage a = built.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage b = drawn.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (a.size() != b.size())
+        return std::max(a.width() * a.height(), b.width() * b.height());
+    qsizetype apart = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            apart += a.pixel(x, y) != b.pixel(x, y);
+    return apart;
+}
+
+TEST(Pictures, EveryBuiltPictureIsTheDrawnOne) {
+    for (const std::string& name : pictures::PictureNames()) {
+        SCOPED_TRACE(name);
+        const QPixmap built = tk::Picture(name);
+        ASSERT_FALSE(built.isNull());
+        EXPECT_EQ(PixelsApart(built, pictures::DrawPicture(name)), 0);
+    }
+}
+
+TEST(Pictures, TheProgramIconIsBuiltAtEverySideItIsShownAt) {
+    for (int side : tk::kProgramIconSides) {
+        SCOPED_TRACE(side);
+        EXPECT_EQ(tk::ProgramIcon(side).size(), QSize(side, side));
+        EXPECT_EQ(PixelsApart(tk::ProgramIcon(side), pictures::DrawProgramIcon(side)), 0);
+    }
+    EXPECT_EQ(PixelsApart(tk::Picture("icon"), pictures::DrawProgramIcon(32)), 0);
+}
+
+TEST(Pictures, AnUnknownNameGivesANullPicture) {
+    EXPECT_TRUE(tk::Picture("no-such-picture").isNull());
+    EXPECT_TRUE(tk::ProgramIcon(17).isNull());
+}
+
+} // namespace
