@@ -112,30 +112,39 @@ WalkSettings TformMain::WalkSettingsOfControls() const {
             QuakeWorldSettingsOfControls()};
 }
 
-// Nothing in a walk writes the catalogue, so it is read once, as a load of a game reads it.
-std::vector<GameFolder> TformMain::GamesOfCatalogue() {
-    const auto catalogue = LoadCatalogue();
-    return catalogue ? GameFolders(*catalogue, cmbGame->Items()) : std::vector<GameFolder>();
-}
-
-GameFilesPlan TformMain::PlanOfWalk() {
-    return PlanGameFiles(GamesOfCatalogue(), WalkSettingsOfControls());
-}
-
 void TformMain::SaveCfg() {
-    WriteScripts(PlanOfWalk());
+    WalkGames(WriteScripts);
 }
 
 void TformMain::SaveBat() {
-    WriteBatches(PlanOfWalk());
+    WalkGames(WriteBatches);
 }
 
-// The files are planned and written with every game's folder locked: a program of another program folder
-// that writes into the same folders does so before or after, so each game's files come from one launch.
 void TformMain::SaveCfgAndBat() {
-    const std::vector<GameFolder> games = GamesOfCatalogue();
-    const platform::FolderLocks locks(DirectoriesOf(games), shared.AppDir);
-    const GameFilesPlan plan = PlanGameFiles(games, WalkSettingsOfControls());
-    WriteScripts(plan);
-    WriteBatches(plan);
+    WalkGames([](const GameFilesPlan& plan) {
+        WriteScripts(plan);
+        WriteBatches(plan);
+    });
+}
+
+// Plans every game's files from the catalogue and the controls and lets write write them, with every game's
+// folder locked meanwhile: a program of another program folder that writes into the same folders does so
+// before or after, so each game's files come from one launch. Then the selected game is shown as the
+// catalogue holds it, with the modification selected before. Nothing in a walk writes the catalogue, so it
+// is read once.
+void TformMain::WalkGames(const std::function<void(const GameFilesPlan&)>& write) {
+    const int modification = cmbMod->ItemIndex();
+    const auto catalogue = LoadCatalogue();
+    const std::vector<GameFolder> games =
+        catalogue ? GameFolders(*catalogue, cmbGame->Items()) : std::vector<GameFolder>();
+    {
+        const platform::FolderLocks locks(DirectoriesOf(games), shared.AppDir);
+        write(PlanGameFiles(games, WalkSettingsOfControls()));
+    }
+    if (catalogue)
+        ShowGame(*catalogue);
+    if (modification >= 0) {
+        cmbMod->SetItemIndex(modification);
+        edtCmd->SetText(ModCommand(modification));
+    }
 }

@@ -17,6 +17,7 @@
 #include "windows/Shared.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -74,13 +75,11 @@ public:
     // What the scripts and batch files carry, as the controls show it.
     WalkSettings WalkSettingsOfControls() const;
     void SetEnvVars(const std::vector<GlideVariable>& variables);
-    // The files of every game of the game list, from the catalogue and the controls, as the walks write
-    // them; the walks leave the window as it is.
-    GameFilesPlan PlanOfWalk();
+    // The walks write every game's files as planned from the catalogue and the controls; the game list's
+    // selection stays as it is.
     void SaveCfg();
     void SaveBat();
-    // SaveCfg and SaveBat with every game's folder locked meanwhile: a program of another program folder
-    // that writes into the same folders does so before or after, so each game's files come from one launch.
+    // SaveCfg and SaveBat from one plan.
     void SaveCfgAndBat();
 
     void chbGammaClick();
@@ -211,7 +210,7 @@ private:
     GlideSettings GlideSettingsOfControls() const;
     GameSettings GameSettingsOfControls() const;
     QuakeWorldSettings QuakeWorldSettingsOfControls() const;
-    std::vector<GameFolder> GamesOfCatalogue();
+    void WalkGames(const std::function<void(const GameFilesPlan&)>& write);
 
     void LoadChosenGame();
     void DropGameAdd();

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "output/GlideVariables.h"
+#include "output/GameFiles.h"
 #include "output/LaunchPlan.h"
 #include "support/FakeGameRecord.h"
 #include "support/GlideEnvironment.h"
@@ -73,7 +73,7 @@ TEST_F(Launch, TheEnvironmentTakesTheSavedGammaAndKeepsWhatEarlierLaunchesSet) {
     EXPECT_STREQ(std::getenv("SST_GRXCLK"), "58");
     EXPECT_STREQ(std::getenv("FX_GLIDE_NO_SPLASH"), "1");
     std::vector<std::string> batch;
-    for (const GlideVariable& variable : f->PlanOfWalk().glide)
+    for (const GlideVariable& variable : PlanGameFiles({}, f->WalkSettingsOfControls()).glide)
         batch.push_back(BatchLine(variable));
     EXPECT_THAT(batch, Contains("SET SST_GAMMA=1.3456789012"));
     EXPECT_THAT(batch, Contains("SET SST_SCREENREFRESH="));

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "output/GameFiles.h"
 #include "store/TextFile.h"
 #include "support/Program.h"
 
@@ -140,7 +141,10 @@ Files PlannedUnder(const GameFilesPlan& plan, const std::string& root) {
 // Set TARVO_WRITE_GOLDEN to write the golden set anew from what the walk writes, when its files change on
 // purpose.
 TEST_F(WalkFiles, AreTheGoldenSet) {
-    Files planned = PlannedUnder(f->PlanOfWalk(), root);
+    const auto catalogue = store::ReadTextFile(program.dir.File("Tarvo.ini"));
+    ASSERT_TRUE(catalogue);
+    const Files planned = PlannedUnder(
+        PlanGameFiles(GameFolders(*catalogue, f->cmbGame->Items()), f->WalkSettingsOfControls()), root);
     f->SaveCfgAndBat();
     Files written = FilesUnder(root);
     for (auto& [path, bytes] : written)
