@@ -9,7 +9,7 @@
 #include "Spawn.h"
 #include "WrittenFiles.h"
 
-#include "platform/ProgramStart.h"
+#include "platform/PlannedStart.h"
 #include "platform/StartProgram.h"
 #include "store/CfgRecord.h"
 #include "windows/Start.h"
@@ -31,12 +31,12 @@ constexpr double kMilliseconds = 1e3;
 // Every option of the settings window takes one of two values, so that every script and batch file
 // differs from the one the last launch wrote.
 void ChangeEveryOption(TformMain& f, bool variant) {
-    for (const CfgFieldSpec& spec : OptionFields()) {
-        if (spec.field == CfgField::Hud)
+    for (const store::CfgFieldSpec& spec : store::OptionFields()) {
+        if (spec.field == store::CfgField::Hud)
             (variant ? f.rbtnlHUD : f.rbtnrHUD)->SetChecked(true);
-        else if (spec.kind == FieldKind::Integer)
+        else if (spec.kind == store::FieldKind::Integer)
             f.Get<tk::ComboBox>(spec.control).SetItemIndex(variant ? 1 : 2);
-        else if (spec.kind == FieldKind::Flag)
+        else if (spec.kind == store::FieldKind::Flag)
             f.Get<tk::CheckBox>(spec.control).SetChecked(variant);
         else
             f.Get<tk::Edit>(spec.control).SetText(variant ? "1" : "2");
@@ -93,7 +93,7 @@ struct GameStart {
 
 GameStart StartOfLastLaunch(const Site& site) {
     const TRunButton& launch = *site.Start().rbtnLaunch;
-    const platform::ProgramStart start =
+    const platform::PlannedStart start =
         platform::PlanProgramStart(launch.CommandLine(), launch.CurrentDir());
     return {start.file, start.arguments, launch.CurrentDir()};
 }

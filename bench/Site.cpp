@@ -3,7 +3,7 @@
 
 #include "store/Catalogue.h"
 #include "store/DatFile.h"
-#include "store/ReplaceFile.h"
+#include "store/RewriteFile.h"
 #include "store/TextFile.h"
 #include "toolkit/Application.h"
 #include "windows/Start.h"
@@ -55,15 +55,15 @@ void Site::WriteShippedData() {
 void Site::WriteRecords(int count) {
     std::string bytes;
     for (int i = 0; i < count; ++i) {
-        TCfgRecord record;
-        record.SetInteger(CfgField::Index, i);
-        record.SetFlag(CfgField::Active, i == 0);
-        record.SetText(CfgField::Name, "Configuration " + std::to_string(i));
-        record.SetText(CfgField::EnvRes, "0");
-        record.SetText(CfgField::PlayerRes, "1");
+        store::TCfgRecord record;
+        record.SetInteger(store::CfgField::Index, i);
+        record.SetFlag(store::CfgField::Active, i == 0);
+        record.SetText(store::CfgField::Name, "Configuration " + std::to_string(i));
+        record.SetText(store::CfgField::EnvRes, "0");
+        record.SetText(store::CfgField::PlayerRes, "1");
         bytes.append(record.RawBytes().begin(), record.RawBytes().end());
     }
-    store::ReplaceFile(File("Tarvo.dat"), bytes);
+    store::RewriteFile(File("Tarvo.dat"), bytes);
 }
 
 std::string Site::GameFolder(int g, const std::vector<std::string>& commands) const {

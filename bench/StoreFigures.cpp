@@ -6,7 +6,7 @@
 #include "PlainFiles.h"
 #include "Site.h"
 
-#include "store/ReplaceFile.h"
+#include "store/RewriteFile.h"
 #include "windows/Start.h"
 #include "windows/main.h"
 
@@ -93,7 +93,7 @@ void AddDataFileRows(Results& results, int records) {
         Compare(
             kPairs,
             [&] {
-                store::ReplaceFile(path, bytes);
+                store::RewriteFile(path, bytes);
                 sync();
                 return Seconds([&] { f.DelCfgRec(last); });
             },

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr std::size_t kRecordSize = TCfgRecord::kSize;
+constexpr std::size_t kRecordSize = store::TCfgRecord::kSize;
 
 // A folder of this process's own, in memory where there is one, since every rewrite flushes to the disk.
 class FuzzFolder {
@@ -51,18 +51,18 @@ std::string Slice(const std::string& bytes, std::size_t p) {
     return bytes.substr(p * kRecordSize, kRecordSize);
 }
 
-std::string BytesOf(const TCfgRecord& record) {
+std::string BytesOf(const store::TCfgRecord& record) {
     return {record.RawBytes().begin(), record.RawBytes().end()};
 }
 
-TCfgRecord RecordAt(const std::string& bytes, std::size_t p) {
-    TCfgRecord::Bytes raw;
+store::TCfgRecord RecordAt(const std::string& bytes, std::size_t p) {
+    store::TCfgRecord::Bytes raw;
     Slice(bytes, p).copy(reinterpret_cast<char*>(raw.data()), kRecordSize);
-    return TCfgRecord(raw);
+    return store::TCfgRecord(raw);
 }
 
 std::int32_t IndexAt(const std::string& bytes, std::size_t p) {
-    return RecordAt(bytes, p).Integer(CfgField::Index);
+    return RecordAt(bytes, p).Integer(store::CfgField::Index);
 }
 
 void CheckReads(const std::string& path, const std::string& bytes) {
@@ -93,7 +93,7 @@ void CheckActiveMarks(const std::string& path, const std::string& bytes, int sel
     store::SetActiveMarks(path, selected);
     std::string expected = bytes;
     for (std::size_t p = 0; p < bytes.size() / kRecordSize; ++p)
-        expected[p * kRecordSize + std::size_t(SpecOf(CfgField::Active).offset)] =
+        expected[p * kRecordSize + std::size_t(store::SpecOf(store::CfgField::Active).offset)] =
             IndexAt(bytes, p) == selected ? 1 : 0;
     Require(Get(path) == expected, "marking active changes the marks alone");
 }
@@ -104,8 +104,8 @@ std::string Without(const std::string& bytes, int p) {
     for (std::size_t i = 0; i < bytes.size() / kRecordSize; ++i) {
         if (IndexAt(bytes, i) == p)
             continue;
-        TCfgRecord record = RecordAt(bytes, i);
-        record.SetInteger(CfgField::Index, std::int32_t(kept.size() / kRecordSize));
+        store::TCfgRecord record = RecordAt(bytes, i);
+        record.SetInteger(store::CfgField::Index, std::int32_t(kept.size() / kRecordSize));
         kept += BytesOf(record);
     }
     return kept;
@@ -128,11 +128,11 @@ void CheckDelete(const std::string& path, const std::string& bytes, int p) {
 // A saved record replaces its own or is appended in front of the cut-short bytes.
 void CheckWrite(const std::string& path, const std::string& bytes) {
     const std::size_t count = bytes.size() / kRecordSize;
-    TCfgRecord record;
-    record.SetText(CfgField::Name, "saved");
+    store::TCfgRecord record;
+    record.SetText(store::CfgField::Name, "saved");
     for (const std::size_t p : {std::size_t(0), count}) {
         Put(path, bytes);
-        record.SetInteger(CfgField::Index, std::int32_t(p));
+        record.SetInteger(store::CfgField::Index, std::int32_t(p));
         store::WriteRecord(path, int(p), record);
         std::string expected = bytes.substr(0, count * kRecordSize);
         if (p < count)

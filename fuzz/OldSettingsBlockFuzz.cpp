@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     const Lines lines = store::SplitLines(bytes);
     const auto marker = std::find(lines.begin(), lines.end(), kMarker);
-    const auto result = WithoutOldSettingsBlock(bytes);
+    const auto result = output::WithoutOldSettingsBlock(bytes);
     Require(result.has_value() == (marker != lines.end()),
             "a text is changed exactly when it holds a marker");
     if (!result)

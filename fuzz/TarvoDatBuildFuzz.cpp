@@ -9,14 +9,14 @@
 #include <string>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    std::vector<TCfgRecord> records;
+    std::vector<store::TCfgRecord> records;
     try {
         records = RecordsFromJson(std::string(reinterpret_cast<const char*>(data), size));
     } catch (const std::invalid_argument&) {
         return 0;
     }
     Require(records.size() <= kMaxRecords, "no more records than a data file may hold");
-    const std::vector<TCfgRecord> again = RecordsFromJson(RecordsToJson(records).dump(2));
+    const std::vector<store::TCfgRecord> again = RecordsFromJson(RecordsToJson(records).dump(2));
     Require(again.size() == records.size(), "the dump builds as many records");
     for (std::size_t i = 0; i < records.size(); ++i)
         Require(again[i].RawBytes() == records[i].RawBytes(), "the dump builds the very same bytes");

@@ -9,11 +9,12 @@
 
 namespace {
 
-bool SameMeaning(const TCfgRecord& a, const TCfgRecord& b) {
-    for (const auto& spec : CfgFields()) {
-        const bool same = spec.kind == FieldKind::Integer ? a.Integer(spec.field) == b.Integer(spec.field)
-                          : spec.kind == FieldKind::Flag  ? a.FlagByte(spec.field) == b.FlagByte(spec.field)
-                                                          : a.Text(spec.field) == b.Text(spec.field);
+bool SameMeaning(const store::TCfgRecord& a, const store::TCfgRecord& b) {
+    for (const auto& spec : store::CfgFields()) {
+        const bool same =
+            spec.kind == store::FieldKind::Integer ? a.Integer(spec.field) == b.Integer(spec.field)
+            : spec.kind == store::FieldKind::Flag  ? a.FlagByte(spec.field) == b.FlagByte(spec.field)
+                                                   : a.Text(spec.field) == b.Text(spec.field);
         if (!same)
             return false;
     }
@@ -23,14 +24,14 @@ bool SameMeaning(const TCfgRecord& a, const TCfgRecord& b) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    std::vector<TCfgRecord> records;
-    for (std::size_t at = 0; at + TCfgRecord::kSize <= size && records.size() < kMaxRecords;
-         at += TCfgRecord::kSize) {
-        TCfgRecord::Bytes raw;
-        std::copy(data + at, data + at + TCfgRecord::kSize, raw.begin());
+    std::vector<store::TCfgRecord> records;
+    for (std::size_t at = 0; at + store::TCfgRecord::kSize <= size && records.size() < kMaxRecords;
+         at += store::TCfgRecord::kSize) {
+        store::TCfgRecord::Bytes raw;
+        std::copy(data + at, data + at + store::TCfgRecord::kSize, raw.begin());
         records.emplace_back(raw);
     }
-    const std::vector<TCfgRecord> built = RecordsFromJson(RecordsToJson(records).dump(2));
+    const std::vector<store::TCfgRecord> built = RecordsFromJson(RecordsToJson(records).dump(2));
     Require(built.size() == records.size(), "the dump builds as many records");
     for (std::size_t i = 0; i < records.size(); ++i)
         Require(SameMeaning(built[i], records[i]), "the dump builds every byte with a meaning");

@@ -7,6 +7,8 @@
 #include "output/OneLine.h"
 #include "platform/NamedProgram.h"
 
+namespace output {
+
 namespace {
 
 // The program is the one that starting the line would run. cmd would end an unquoted path at a blank or an
@@ -44,3 +46,5 @@ std::string BatchCommandLine(const std::string& gameLine, SystemOptions options)
 std::string BatchName(int position) {
     return position == kQuakeWorldPosition ? "Tarvow.bat" : "Tarvo.bat";
 }
+
+} // namespace output

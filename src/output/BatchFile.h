@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace output {
+
 // A batch file that starts a game as the launcher does: the Glide lines, then the command line with up to
 // nine arguments of the batch file and the call of the game's console script. Each text stays on its line
 // (see OneLine).
@@ -19,3 +21,5 @@ std::string BatchCommandLine(const std::string& gameLine, SystemOptions options)
 
 // The batch file's name: the QuakeWorld client's is its own.
 std::string BatchName(int position);
+
+} // namespace output

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "output/CmdText.h"
 
+namespace output {
+
 namespace {
 bool IsOperator(char c) {
     return c == '^' || c == '&' || c == '|' || c == '<' || c == '>';
@@ -32,3 +34,5 @@ bool EndsInsideQuotes(const std::string& line) {
     }
     return inside;
 }
+
+} // namespace output

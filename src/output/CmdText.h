@@ -3,6 +3,8 @@
 
 #include <string>
 
+namespace output {
+
 // Batch files are read by cmd: outside double quotes a caret takes the next character as it is, and
 // & | < > start commands and redirections; a % starts a variable everywhere.
 
@@ -12,3 +14,5 @@ std::string ForCmd(const std::string& text, bool insideQuotes = false);
 
 // Whether a double quote is open at the end of the line, as cmd reads it.
 bool EndsInsideQuotes(const std::string& line);
+
+} // namespace output

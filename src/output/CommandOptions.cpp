@@ -3,6 +3,8 @@
 
 #include <array>
 
+namespace output {
+
 namespace {
 constexpr std::array<const char*, 6> kResolutions{
     " -width 1024 -height 768", " -width 800 -height 600", " -width 640 -height 480",
@@ -26,3 +28,5 @@ std::string CommandOptions(const SystemOptions& options) {
         text += " -nojoy";
     return text;
 }
+
+} // namespace output

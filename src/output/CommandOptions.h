@@ -3,6 +3,8 @@
 
 #include <string>
 
+namespace output {
+
 // What the Screen and System options add to a game's command line.
 struct SystemOptions {
     int resolution = -1; // position in the resolution list, -1 for none
@@ -15,3 +17,5 @@ struct SystemOptions {
 
 // The option text, each option with a blank in front, in the order the games read them.
 std::string CommandOptions(const SystemOptions& options);
+
+} // namespace output

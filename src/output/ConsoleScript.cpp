@@ -3,6 +3,8 @@
 #include "output/GamePositions.h"
 #include "output/OneLine.h"
 
+namespace output {
+
 namespace {
 
 std::string Switch(const std::string& command, bool on) {
@@ -70,3 +72,5 @@ std::vector<std::string> ConsoleScript(int position, const GameSettings& game,
 std::string ScriptName(int position) {
     return position == kQuakeWorldPosition ? "Tarvow.cfg" : "Tarvo.cfg";
 }
+
+} // namespace output

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+namespace output {
+
 // The settings of the Quake and OpenGL tabs that a game's console script carries.
 struct GameSettings {
     bool shadows = false;
@@ -44,3 +46,5 @@ std::vector<std::string> ConsoleScript(int position, const GameSettings& game,
 
 // The script's name: the QuakeWorld client's is its own.
 std::string ScriptName(int position);
+
+} // namespace output

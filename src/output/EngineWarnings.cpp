@@ -11,6 +11,8 @@
 #include <cctype>
 #include <charconv>
 
+namespace output {
+
 namespace {
 
 // Engines that take -heapsize as the whole heap, in KB, and their own heap without it.
@@ -50,7 +52,7 @@ std::optional<long> HeapKilobytes(const std::vector<std::string>& arguments) {
     return kilobytes;
 }
 
-void WarnOfHeap(const std::string& engine, const platform::ProgramStart& start,
+void WarnOfHeap(const std::string& engine, const platform::PlannedStart& start,
                 std::vector<std::string>& warnings) {
     const EngineHeap* heap = HeapOf(engine);
     const auto kilobytes = HeapKilobytes(start.arguments);
@@ -62,14 +64,14 @@ void WarnOfHeap(const std::string& engine, const platform::ProgramStart& start,
                        "empty Heapsize leaves the engine its own.");
 }
 
-std::optional<OwnBaseDirectory> WrapperOnPath(const platform::ProgramStart& start) {
+std::optional<OwnBaseDirectory> WrapperOnPath(const platform::PlannedStart& start) {
     if (!start.found || !start.onPath)
         return std::nullopt;
     const platform::FilePart part = platform::ReadRegularFilePart(start.program, 0, kScriptBytes);
     return part.bytes ? ScriptsOwnBaseDirectory(*part.bytes) : std::nullopt;
 }
 
-void WarnOfWrapper(const OwnBaseDirectory& wrapper, const platform::ProgramStart& start, int position,
+void WarnOfWrapper(const OwnBaseDirectory& wrapper, const platform::PlannedStart& start, int position,
                    std::vector<std::string>& warnings) {
     const std::string unread =
         ", so the data in " + start.directory + " and its " + ScriptName(position) + " are never read";
@@ -83,7 +85,7 @@ void WarnOfWrapper(const OwnBaseDirectory& wrapper, const platform::ProgramStart
 
 } // namespace
 
-std::vector<std::string> EngineWarnings(const platform::ProgramStart& start, int position) {
+std::vector<std::string> EngineWarnings(const platform::PlannedStart& start, int position) {
     std::vector<std::string> warnings;
     if (!start.found)
         return warnings;
@@ -94,3 +96,5 @@ std::vector<std::string> EngineWarnings(const platform::ProgramStart& start, int
         WarnOfWrapper(*wrapper, start, position, warnings);
     return warnings;
 }
+
+} // namespace output

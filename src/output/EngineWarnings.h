@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/ProgramStart.h"
+#include "platform/PlannedStart.h"
 
 #include <string>
 #include <vector>
 
+namespace output {
+
 // What is known of the engine a launch starts that spoils the game, in plain words: a heap smaller than
 // the engine's own default, and a script on PATH that starts the engine on a base folder of its own
 // instead of the game's (the game at position, whose console script would go unread).
-std::vector<std::string> EngineWarnings(const platform::ProgramStart& start, int position);
+std::vector<std::string> EngineWarnings(const platform::PlannedStart& start, int position);
+
+} // namespace output

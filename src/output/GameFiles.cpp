@@ -7,11 +7,13 @@
 #include "output/OldSettingsBlock.h"
 #include "output/ShellScript.h"
 #include "platform/FileTests.h"
-#include "platform/ProgramStart.h"
+#include "platform/PlannedStart.h"
 #include "platform/Shell.h"
 #include "store/Catalogue.h"
-#include "store/ReplaceFile.h"
+#include "store/RewriteFile.h"
 #include "store/TextFile.h"
+
+namespace output {
 
 namespace {
 
@@ -81,7 +83,7 @@ GameFilesPlan PlanGameFiles(const std::vector<GameFolder>& games, const WalkSett
         files.folderExists = platform::DirectoryExists(game.directory);
         try {
             PlanScript(settings, files);
-        } catch (const IoError& error) {
+        } catch (const platform::IoError& error) {
             files.scriptError = error;
             files.scriptFiles.clear();
         }
@@ -91,3 +93,5 @@ GameFilesPlan PlanGameFiles(const std::vector<GameFolder>& games, const WalkSett
     }
     return plan;
 }
+
+} // namespace output

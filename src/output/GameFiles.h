@@ -4,11 +4,13 @@
 #include "output/CommandOptions.h"
 #include "output/ConsoleScript.h"
 #include "output/GlideVariables.h"
-#include "store/IoError.h"
+#include "platform/IoError.h"
 
 #include <optional>
 #include <string>
 #include <vector>
+
+namespace output {
 
 // What the walks over all games write: each game's console script, batch file and shell script, and the
 // clean-up of the first game's autoexec.cfg, planned once from the catalogue's games and the settings, so
@@ -51,7 +53,7 @@ struct GameFiles {
     GameFolder game;
     bool folderExists = false; // without its folder the game gets no batch file, nor shell script
     // An error met finding where the console script goes: the console script walk stops at this game.
-    std::optional<IoError> scriptError;
+    std::optional<platform::IoError> scriptError;
     bool noScriptFolder = false;          // neither Id1 nor data1 (games 0 and 1: no Id1, or no folder)
     std::vector<PlannedFile> scriptFiles; // the cleaned autoexec.cfg of the first game, then the script
     std::vector<PlannedFile> batchFiles;  // the batch file, then the shell script where a shell runs it
@@ -62,3 +64,5 @@ struct GameFilesPlan {
     std::vector<GameFiles> games;     // a game without a directory is passed over
 };
 GameFilesPlan PlanGameFiles(const std::vector<GameFolder>& games, const WalkSettings& settings);
+
+} // namespace output

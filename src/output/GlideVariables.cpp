@@ -6,6 +6,8 @@
 #include <array>
 #include <optional>
 
+namespace output {
+
 namespace {
 
 // With no overclock item there is no clock figure; the chip's normal clock stands in for it.
@@ -57,3 +59,5 @@ std::vector<GlideVariable> GlideVariables(const GlideSettings& settings) {
 std::string BatchLine(const GlideVariable& variable) {
     return "SET " + variable.name + "=" + ForCmd(variable.value);
 }
+
+} // namespace output

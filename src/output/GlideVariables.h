@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+namespace output {
+
 // The settings of the 3Dfx Glide driver, as the settings window shows them.
 struct GlideSettings {
     std::string refresh; // the selected refresh-rate item, empty for none
@@ -30,3 +32,5 @@ std::vector<GlideVariable> GlideVariables(const GlideSettings& settings);
 
 // "SET NAME=value", the line of a batch file that stands for the variable; cmd takes the value as it is.
 std::string BatchLine(const GlideVariable& variable);
+
+} // namespace output

@@ -16,6 +16,8 @@
 
 #include <algorithm>
 
+namespace output {
+
 namespace {
 
 constexpr const char* kStops = ": the launch stops there, and the game does not start.";
@@ -149,3 +151,5 @@ std::vector<std::string> DescriptionText(const LaunchDescription& description) {
     AddList(lines, "Problems:", description.problems);
     return lines;
 }
+
+} // namespace output

@@ -3,11 +3,13 @@
 
 #include "output/GameFiles.h"
 #include "output/LaunchPlan.h"
-#include "platform/ProgramStart.h"
+#include "platform/PlannedStart.h"
 
 #include <optional>
 #include <string>
 #include <vector>
+
+namespace output {
 
 // What a launch of the current choices would do, found without writing or changing anything.
 
@@ -23,7 +25,7 @@ struct LaunchSetting {
 struct LaunchDescription {
     bool passThrough = false;
     LaunchPlan plan;
-    platform::ProgramStart start;
+    platform::PlannedStart start;
     std::string commandLine;        // what starts the same program in a terminal
     std::vector<std::string> files; // every file the launch writes, in the order it writes them
     std::optional<std::string> gameLog, quakeSpyLog; // where the started programs' output is kept
@@ -34,3 +36,5 @@ LaunchDescription DescribeLaunch(const LaunchSetting& setting);
 // The description as lines of text: program, arguments, working directory, command line, Glide
 // variables, files and problems.
 std::vector<std::string> DescriptionText(const LaunchDescription& description);
+
+} // namespace output

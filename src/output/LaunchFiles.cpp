@@ -6,6 +6,8 @@
 #include "platform/FileTests.h"
 #include "platform/Paths.h"
 
+namespace output {
+
 std::optional<std::string> ScriptPath(int position, const std::string& directory) {
     if (position <= kQuakeWorldPosition && !platform::DirectoryExists(directory))
         return std::nullopt;
@@ -21,3 +23,5 @@ std::string AutoexecPath(const std::string& directory) {
     return platform::MatchCase(platform::MatchCase(directory + "Id1") + platform::kSeparator +
                                "autoexec.cfg");
 }
+
+} // namespace output

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+namespace output {
+
 // Where the walks over all games write for a game in directory (ending in the separator), whatever the
 // case of the folders and files there. Throw IoError when a folder cannot be listed.
 
@@ -13,3 +15,5 @@ std::optional<std::string> ScriptPath(int position, const std::string& directory
 
 // The autoexec.cfg that loses an old settings block: the first game's, in its Id1.
 std::string AutoexecPath(const std::string& directory);
+
+} // namespace output

@@ -2,11 +2,13 @@
 #include "output/LaunchLog.h"
 
 #include "output/StartText.h"
+#include "platform/IoError.h"
 #include "store/Excerpt.h"
-#include "store/IoError.h"
-#include "store/ReplaceFile.h"
+#include "store/RewriteFile.h"
 
 #include <algorithm>
+
+namespace output {
 
 namespace {
 
@@ -31,7 +33,7 @@ std::vector<std::string> SplitOutput(const std::string& bytes) {
 
 } // namespace
 
-std::vector<std::string> LogHeader(const platform::ProgramStart& start,
+std::vector<std::string> LogHeader(const platform::PlannedStart& start,
                                    const std::vector<GlideVariable>& glide) {
     std::vector<std::string> lines = StartLines(start);
     const std::vector<std::string> variables = GlideLines(false, glide);
@@ -56,7 +58,7 @@ std::vector<std::string> LastLinesOfLog(const std::string& path, std::uint64_t h
             const std::size_t newline = tail.find('\n');
             tail.erase(0, newline == std::string::npos ? tail.size() : newline + 1);
         }
-    } catch (const IoError&) {
+    } catch (const platform::IoError&) {
         return {};
     }
     std::vector<std::string> lines = SplitOutput(tail);
@@ -86,3 +88,5 @@ std::string FailedEndText(const FailedEnd& end) {
         text.append(1, '\r').append(lines[i]);
     return text;
 }
+
+} // namespace output

@@ -2,17 +2,19 @@
 #pragma once
 
 #include "output/GlideVariables.h"
-#include "platform/ProgramStart.h"
+#include "platform/PlannedStart.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+namespace output {
+
 // What the logs of the started programs hold, and what the player is told of a program that ended right
 // after its start.
 
 // The first lines of a start's log: what was started, where, and with which Glide variables.
-std::vector<std::string> LogHeader(const platform::ProgramStart& start,
+std::vector<std::string> LogHeader(const platform::PlannedStart& start,
                                    const std::vector<GlideVariable>& glide);
 
 // The last lines of the output a log holds behind its first headerSize bytes, at most count, each cut to a
@@ -28,3 +30,5 @@ struct FailedEnd {
     std::string logProblem;             // why it has none
 };
 std::string FailedEndText(const FailedEnd& end);
+
+} // namespace output

@@ -3,6 +3,8 @@
 
 #include "output/ConsoleScript.h"
 
+namespace output {
+
 LaunchPlan PlanLaunch(const LaunchChoices& choices) {
     LaunchPlan plan;
     plan.gameLine = choices.directory + choices.command;
@@ -19,3 +21,5 @@ LaunchPlan PlanLaunch(const LaunchChoices& choices) {
 std::string LaunchLineWithOptions(const std::string& gameLine, const SystemOptions& options, int position) {
     return gameLine + CommandOptions(options) + " +exec " + ScriptName(position);
 }
+
+} // namespace output

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace output {
+
 // What a launch starts from: the chosen game and modification, and the settings of the configuration.
 struct LaunchChoices {
     bool passThrough = false; // the configuration that runs the game's plain command line
@@ -29,3 +31,5 @@ LaunchPlan PlanLaunch(const LaunchChoices& choices);
 // The line of a launch with options, and of the shell scripts: the game line, the options, and the call
 // of the console script of the game at position.
 std::string LaunchLineWithOptions(const std::string& gameLine, const SystemOptions& options, int position);
+
+} // namespace output

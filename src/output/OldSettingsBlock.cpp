@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <string_view>
 
+namespace output {
+
 namespace {
 
 constexpr std::string_view kMarker = "echo \"Tarvo setting GL variables...\"";
@@ -51,3 +53,5 @@ std::optional<std::string> WithoutOldSettingsBlock(const std::string& bytes) {
         kept += '\n';
     return kept + std::string(all.substr(start));
 }
+
+} // namespace output

@@ -3,6 +3,8 @@
 
 #include "output/GamePositions.h"
 
+namespace output {
+
 namespace {
 
 std::string ShellWords(const std::vector<std::string>& words) {
@@ -14,7 +16,7 @@ std::string ShellWords(const std::vector<std::string>& words) {
 
 } // namespace
 
-std::string ShellScript(const std::vector<GlideVariable>& variables, const platform::ProgramStart& start) {
+std::string ShellScript(const std::vector<GlideVariable>& variables, const platform::PlannedStart& start) {
     std::string script = "#!/bin/sh\n# -- Tarvo shell script --\n";
     for (const GlideVariable& variable : variables)
         script.append("export ")
@@ -27,7 +29,7 @@ std::string ShellScript(const std::vector<GlideVariable>& variables, const platf
 }
 
 // A program that is not found keeps the name the line gives it, so that the shell looks for it.
-std::string ShellCommandLine(const platform::ProgramStart& start) {
+std::string ShellCommandLine(const platform::PlannedStart& start) {
     if (start.arguments.empty())
         return {};
     std::vector<std::string> words = start.arguments;
@@ -50,3 +52,5 @@ std::string ShellQuoted(const std::string& text) {
 std::string ShellScriptName(int position) {
     return position == kQuakeWorldPosition ? "Tarvow.sh" : "Tarvo.sh";
 }
+
+} // namespace output

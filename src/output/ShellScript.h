@@ -2,22 +2,26 @@
 #pragma once
 
 #include "output/GlideVariables.h"
-#include "platform/ProgramStart.h"
+#include "platform/PlannedStart.h"
 
 #include <string>
 #include <vector>
 
+namespace output {
+
 // A shell script that starts a game as a launch does: it exports the Glide variables, changes into the
 // game's directory and execs the program with its arguments, each quoted so that the shell takes every
 // character of it as it is, followed by the script's own arguments. Lines end in LF.
-std::string ShellScript(const std::vector<GlideVariable>& variables, const platform::ProgramStart& start);
+std::string ShellScript(const std::vector<GlideVariable>& variables, const platform::PlannedStart& start);
 
 // The program as found, with its arguments, each quoted for a shell: a line that starts in a terminal what
 // the launch starts.
-std::string ShellCommandLine(const platform::ProgramStart& start);
+std::string ShellCommandLine(const platform::PlannedStart& start);
 
 // The text in single quotes, a single quote in it written as '\''.
 std::string ShellQuoted(const std::string& text);
 
 // The shell script's name: the QuakeWorld client's is its own.
 std::string ShellScriptName(int position);
+
+} // namespace output

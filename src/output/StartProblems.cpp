@@ -6,6 +6,8 @@
 
 #include <cctype>
 
+namespace output {
+
 namespace {
 
 constexpr const char* kFailed =
@@ -18,7 +20,7 @@ std::string Reason(std::string reason) {
     return reason;
 }
 
-std::string ProgramProblem(const platform::ProgramStart& start) {
+std::string ProgramProblem(const platform::PlannedStart& start) {
     if (const auto reason = platform::NotAProgramReason(start.program))
         return start.program + " is not a program (" + Reason(*reason) + ").";
     return start.program + " was not found" +
@@ -27,7 +29,7 @@ std::string ProgramProblem(const platform::ProgramStart& start) {
 
 } // namespace
 
-std::vector<std::string> StartProblems(const platform::ProgramStart& start) {
+std::vector<std::string> StartProblems(const platform::PlannedStart& start) {
     std::vector<std::string> problems;
     if (!platform::DirectoryExists(start.directory))
         problems.push_back("The working directory " + start.directory + " does not exist.");
@@ -41,10 +43,12 @@ std::vector<std::string> StartProblems(const platform::ProgramStart& start) {
     return problems;
 }
 
-std::string FailedStartText(const platform::ProgramStart& start, int error) {
+std::string FailedStartText(const platform::PlannedStart& start, int error) {
     const std::vector<std::string> problems = StartProblems(start);
     const std::string why = !problems.empty() ? problems.front()
                                               : start.file + " could not be started (" +
                                                     Reason(platform::StartErrorText(error)) + ").";
     return std::string(kFailed) + "\r" + why;
 }
+
+} // namespace output

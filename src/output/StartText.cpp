@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "output/StartText.h"
 
+namespace output {
+
 namespace {
 
 constexpr const char* kIndent = "    ";
 
-std::string ProgramText(const platform::ProgramStart& start) {
+std::string ProgramText(const platform::PlannedStart& start) {
     if (start.file.empty())
         return "none";
     if (start.throughWine && !start.wineMissing)
@@ -24,7 +26,7 @@ void AddList(std::vector<std::string>& lines, const std::string& title,
         lines.push_back(std::string(kIndent) + "none");
 }
 
-std::vector<std::string> StartLines(const platform::ProgramStart& start) {
+std::vector<std::string> StartLines(const platform::PlannedStart& start) {
     std::vector<std::string> lines{"Program: " + ProgramText(start)};
     // Numbered, so that an empty argument and the blanks of one show.
     std::vector<std::string> arguments;
@@ -45,3 +47,5 @@ std::vector<std::string> GlideLines(bool passThrough, const std::vector<GlideVar
     AddList(lines, "Glide variables:", assignments);
     return lines;
 }
+
+} // namespace output

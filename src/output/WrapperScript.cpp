@@ -5,6 +5,8 @@
 #include <sstream>
 #include <vector>
 
+namespace output {
+
 namespace {
 
 // The line's words, each without the quotes around it; a word that opens a comment ends them.
@@ -50,3 +52,5 @@ std::optional<OwnBaseDirectory> ScriptsOwnBaseDirectory(const std::string& text)
     }
     return std::nullopt;
 }
+
+} // namespace output

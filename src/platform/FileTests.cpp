@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/FileTests.h"
 
+#include "platform/IoError.h"
 #include "platform/Paths.h"
-#include "store/IoError.h"
 
 #include <cctype>
 #include <filesystem>

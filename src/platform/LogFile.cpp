@@ -23,9 +23,9 @@ LogFile::~LogFile() {
 
 // The new log is written beside the old one and renamed over it: a game still writing the old one goes on
 // writing there, and a link standing in its place is replaced, not followed.
-std::optional<FileError> LogFile::Create(const std::string& path, const std::vector<std::string>& lines) {
+std::optional<FailedStep> LogFile::Create(const std::string& path, const std::vector<std::string>& lines) {
     const std::string temporary = TemporaryNameFor(path);
-    FileError problem;
+    FailedStep problem;
     // The folders are made once, by the first start that misses them.
     std::intptr_t file = logfile::CreateNew(temporary, problem);
     if (file == logfile::kNone) {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/FileError.h"
+#include "platform/FailedStep.h"
 
 #include <cstdint>
 #include <optional>
@@ -22,7 +22,7 @@ public:
 
     // Creates the file, with the folders it lacks, and writes the lines into it first; nothing on success,
     // else what failed, and no file is left behind.
-    std::optional<FileError> Create(const std::string& path, const std::vector<std::string>& lines);
+    std::optional<FailedStep> Create(const std::string& path, const std::vector<std::string>& lines);
     // Lines after what the file holds; a line that cannot be written is left out.
     void Append(const std::vector<std::string>& lines);
 

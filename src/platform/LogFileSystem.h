@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/FileError.h"
+#include "platform/FailedStep.h"
 
 #include <cstdint>
 #include <optional>
@@ -13,17 +13,17 @@ namespace platform::logfile {
 inline constexpr std::intptr_t kNone = -1;
 
 // The folders that path lacks.
-std::optional<FileError> MakeFolders(const std::string& path);
+std::optional<FailedStep> MakeFolders(const std::string& path);
 // A new file at path, which no file may take yet, open for writing and handed on to started programs;
 // kNone, and why in problem, when it cannot be created.
-std::intptr_t CreateNew(const std::string& path, FileError& problem);
+std::intptr_t CreateNew(const std::string& path, FailedStep& problem);
 bool WriteAll(std::intptr_t file, const std::string& bytes);
 // Puts the file at from in the place of the one at to.
 bool Rename(const std::string& from, const std::string& to);
 void Close(std::intptr_t file);
 void Remove(const std::string& path);
 // The system's reason of the step that failed last.
-FileError LastError(const char* operation);
+FailedStep LastError(const char* operation);
 // How the lines of a log end.
 extern const char* const kLineEnd;
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/FileError.h"
+#include "platform/FailedStep.h"
 
 #include <cstdint>
 #include <optional>
@@ -12,7 +12,7 @@ namespace platform {
 // What reading a data file found: its bytes, or a failure, or neither when there is no file.
 struct FileContent {
     std::optional<std::string> bytes;
-    std::optional<FileError> error;
+    std::optional<FailedStep> error;
 };
 
 // The whole content of the regular file at path, a symbolic link followed. Nothing standing there, or a
@@ -24,7 +24,7 @@ FileContent ReadRegularFile(const std::string& path);
 struct FilePart {
     std::optional<std::string> bytes;
     std::uint64_t fileSize = 0;
-    std::optional<FileError> error;
+    std::optional<FailedStep> error;
 };
 
 // Size bytes of the regular file at path from offset on, by the rules of ReadRegularFile.

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/FileError.h"
+#include "platform/FailedStep.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -27,23 +27,23 @@ public:
     // the process may set it, its owner. A file its owner made read-only is refused, as a write in place
     // would be, and so is anything that is not a regular file.
     // A new file where none was is created as a program, which may be run, when program is set.
-    std::optional<FileError> Open(const std::string& path, bool program = false);
-    std::optional<FileError> Write(const char* data, std::size_t size);
+    std::optional<FailedStep> Open(const std::string& path, bool program = false);
+    std::optional<FailedStep> Write(const char* data, std::size_t size);
     // Puts the new file in the old one's place. With flush, its bytes reach the disk before the rename and
     // the folder's entry after it.
-    std::optional<FileError> Commit(bool flush);
+    std::optional<FailedStep> Commit(bool flush);
 
     // Creates the new file beside path itself, whatever stands there, to be put in place by Place.
-    std::optional<FileError> OpenBeside(const std::string& path);
+    std::optional<FailedStep> OpenBeside(const std::string& path);
     // Gives the new file path's name only while the name is free: nothing, not even a link, is replaced,
     // so that the file at path is whole or absent. placed tells whether it took the name; either way no
     // temporary file is left. The bytes reach the disk before the name, and the folder's entry after it.
-    std::optional<FileError> Place(bool& placed);
+    std::optional<FailedStep> Place(bool& placed);
 
 private:
     // The new file, created with these permissions (POSIX) or attributes (Windows).
-    std::optional<FileError> CreateTemporary(std::uint32_t creation);
-    std::optional<FileError> Close(bool flush);
+    std::optional<FailedStep> CreateTemporary(std::uint32_t creation);
+    std::optional<FailedStep> Close(bool flush);
 
     std::string target_;        // the old file: its path, or on POSIX its name in folder_
     std::string temporary_;     // the same for the new file; empty once there is none to remove
@@ -53,7 +53,7 @@ private:
 
 // What Open would refuse for the file at path, and a folder that takes no new file, found without
 // creating anything; nothing when a replacement may go ahead.
-std::optional<FileError> ReplacementRefusal(const std::string& path);
+std::optional<FailedStep> ReplacementRefusal(const std::string& path);
 
 // A name for a new file beside target that no other file is likely to have: never target's own name with
 // ".tmp" behind it, which may be someone's file.

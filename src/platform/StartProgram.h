@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/LogFile.h"
-#include "platform/ProgramStart.h"
+#include "platform/PlannedStart.h"
 
 #include <cstdint>
 #include <memory>
@@ -43,7 +43,7 @@ struct ProgramStarted {
 
 // StartProgram with the start as PlanProgramStart found it for the line, and with the program's standard
 // output and error going to log when it is open.
-ProgramStarted StartPlannedProgram(const std::string& commandLine, const ProgramStart& start,
+ProgramStarted StartPlannedProgram(const std::string& commandLine, const PlannedStart& start,
                                    const std::string& currentDir, std::uint16_t showMode, const LogFile& log);
 
 } // namespace platform

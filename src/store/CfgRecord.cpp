@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+namespace store {
+
 namespace {
 
 using enum CfgField;
@@ -161,3 +163,5 @@ std::string CutToWidth(const std::string& text, std::size_t width, bool utf8) {
     }
     return text.substr(0, cut);
 }
+
+} // namespace store

@@ -6,6 +6,8 @@
 #include <span>
 #include <string>
 
+namespace store {
+
 // The fields of a configuration record, in record order.
 enum class CfgField {
     Index,
@@ -97,3 +99,5 @@ private:
 // The first bytes of text that fit in width. When utf8 is true, a text that is UTF-8 is cut where a
 // character begins; any other, such as a name in a Windows code page, is cut as bytes.
 std::string CutToWidth(const std::string& text, std::size_t width, bool utf8);
+
+} // namespace store

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/DatFile.h"
 
-#include "store/IoError.h"
+#include "platform/IoError.h"
 
 #include <algorithm>
 
@@ -90,15 +90,16 @@ ConfigList ReadConfigList(const std::string& path) {
 void WriteRecord(const std::string& path, int p, const TCfgRecord& record, const StreamWriter& writer) {
     auto contents = ReadDatFile(path);
     if (!contents)
-        return ReplaceFile(path, Serialize({{record}, {}}), writer);
+        return RewriteFile(path, Serialize({{record}, {}}), writer);
     std::vector<TCfgRecord>& records = contents->records;
     if (p >= 0 && std::size_t(p) < records.size())
         records[std::size_t(p)] = record;
     else if (std::size_t(p) == records.size())
         records.push_back(record);
     else
-        throw IoError("Writing", path, "record " + std::to_string(p) + " lies past the end of the file");
-    ReplaceFile(path, Serialize(*contents), writer);
+        throw platform::IoError("Writing", path,
+                                "record " + std::to_string(p) + " lies past the end of the file");
+    RewriteFile(path, Serialize(*contents), writer);
 }
 
 void SetActiveMarks(const std::string& path, int selected, const StreamWriter& writer) {
@@ -107,7 +108,7 @@ void SetActiveMarks(const std::string& path, int selected, const StreamWriter& w
         return;
     for (auto& record : contents->records)
         record.SetFlag(CfgField::Active, record.Integer(CfgField::Index) == selected);
-    ReplaceFile(path, Serialize(*contents), writer);
+    RewriteFile(path, Serialize(*contents), writer);
 }
 
 // A file left with no whole record but with the bytes of a cut-short one keeps those bytes.
@@ -124,7 +125,7 @@ DeleteResult DeleteRecord(const std::string& path, int p,
         return remove(path) ? DeleteResult::Removed : DeleteResult::RemoveFailed;
     for (std::size_t i = 0; i < kept.records.size(); ++i)
         kept.records[i].SetInteger(CfgField::Index, std::int32_t(i));
-    ReplaceFile(path, Serialize(kept), writer);
+    RewriteFile(path, Serialize(kept), writer);
     return DeleteResult::Rewritten;
 }
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "store/CfgRecord.h"
-#include "store/ReplaceFile.h"
+#include "store/RewriteFile.h"
 
 #include <functional>
 #include <optional>

@@ -67,18 +67,18 @@ std::optional<std::vector<std::string>> ReadTextFile(const std::string& path) {
 
 void WriteTextFile(const std::string& path, const std::vector<std::string>& lines, const StreamWriter& writer,
                    Flush flush) {
-    ReplaceFile(path, JoinLines(lines), writer, flush);
+    RewriteFile(path, JoinLines(lines), writer, flush);
 }
 
 bool WriteTextFileIfChanged(const std::string& path, const std::vector<std::string>& lines, Flush flush) {
-    return ReplaceFileIfChanged(path, JoinLines(lines), WriteAll, flush);
+    return RewriteFileIfChanged(path, JoinLines(lines), WriteAll, flush);
 }
 
 void RewriteTextFile(const std::string& path, const std::vector<std::string>& lines,
                      const StreamWriter& writer) {
     std::string old;
     const bool marked = ReadWholeFile(path, old) && old.starts_with(kByteOrderMark);
-    ReplaceFile(path, (marked ? std::string(kByteOrderMark) : std::string()) + JoinLines(lines), writer);
+    RewriteFile(path, (marked ? std::string(kByteOrderMark) : std::string()) + JoinLines(lines), writer);
 }
 
 } // namespace store

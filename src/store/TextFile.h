@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "store/ReplaceFile.h"
+#include "store/RewriteFile.h"
 
 #include <optional>
 #include <string>
@@ -38,11 +38,11 @@ std::string JoinLinesKeepingEnds(const TextWithEnds& text);
 
 // The lines of a text file; nothing when there is none. Throws IoError.
 std::optional<std::vector<std::string>> ReadTextFile(const std::string& path);
-// Replaces a text file whole (see ReplaceFile). Throws IoError.
+// Replaces a text file whole (see RewriteFile). Throws IoError.
 void WriteTextFile(const std::string& path, const std::vector<std::string>& lines,
                    const StreamWriter& writer = WriteAll, Flush flush = Flush::ToDisk);
 // The same for a script or a batch file, written anew from the settings: left as it is when it holds these
-// lines already (see ReplaceFileIfChanged). Returns whether it was written.
+// lines already (see RewriteFileIfChanged). Returns whether it was written.
 bool WriteTextFileIfChanged(const std::string& path, const std::vector<std::string>& lines,
                             Flush flush = Flush::None);
 // The same for a file of the user's that is rewritten with new lines: a byte-order mark it starts with

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/UnreadFiles.h"
 
-#include "store/IoError.h"
+#include "platform/IoError.h"
 
 namespace store {
 
@@ -28,7 +28,7 @@ void UnreadFiles::NoteLoad(const std::string& path, bool succeeded) {
 
 void UnreadFiles::RefuseSaveIfUnread(const std::string& path) const {
     if (unread_.contains(path))
-        throw IoError("Saving", path, "the file could not be read, so it is left as it is");
+        throw platform::IoError("Saving", path, "the file could not be read, so it is left as it is");
 }
 
 } // namespace store

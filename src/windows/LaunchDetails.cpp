@@ -18,7 +18,7 @@ const std::array kLaunchDetails{
 };
 } // namespace
 
-TformLaunchDetails::TformLaunchDetails(LaunchDescription description)
+TformLaunchDetails::TformLaunchDetails(output::LaunchDescription description)
     : tk::Form("formLaunchDetails", tk::BorderStyle::Single), description_(std::move(description)) {
     SetCaption("Launch details");
     SetClientSize(kClientWidth, kClientHeight);
@@ -28,7 +28,7 @@ TformLaunchDetails::TformLaunchDetails(LaunchDescription description)
     Bind(btnClose, "btnClose");
     btnCopy->OnClick = [this] { btnCopyClick(); };
     btnClose->OnClick = [this] { btnCloseClick(); };
-    memDetails->SetLines(DescriptionText(description_));
+    memDetails->SetLines(output::DescriptionText(description_));
 }
 
 void TformLaunchDetails::btnCopyClick() {

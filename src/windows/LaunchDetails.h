@@ -10,9 +10,9 @@
 // Glide variables, which files it would write and the problems found, all as it was when it opened.
 class TformLaunchDetails : public tk::Form {
 public:
-    explicit TformLaunchDetails(LaunchDescription description);
+    explicit TformLaunchDetails(output::LaunchDescription description);
 
-    const LaunchDescription& Description() const { return description_; }
+    const output::LaunchDescription& Description() const { return description_; }
 
     void btnCopyClick();
     void btnCloseClick();
@@ -22,5 +22,5 @@ public:
     tk::Button* btnClose;
 
 private:
-    LaunchDescription description_;
+    output::LaunchDescription description_;
 };

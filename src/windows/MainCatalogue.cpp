@@ -3,8 +3,8 @@
 #include "windows/Start.h"
 #include "windows/main.h"
 
+#include "platform/IoError.h"
 #include "store/Catalogue.h"
-#include "store/IoError.h"
 #include "store/TextFile.h"
 
 std::string TformMain::CataloguePath() const {
@@ -24,7 +24,7 @@ std::vector<std::string> TformMain::ReadCatalogue() const {
     shared.Unread.RefuseSaveIfUnread(CataloguePath());
     auto lines = store::ReadTextFile(CataloguePath());
     if (!lines)
-        throw IoError("Opening", CataloguePath(), "file not found");
+        throw platform::IoError("Opening", CataloguePath(), "file not found");
     return *lines;
 }
 

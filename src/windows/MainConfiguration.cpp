@@ -7,13 +7,13 @@
 #include "toolkit/Application.h"
 
 void TformMain::LoadDat() {
-    std::optional<TCfgRecord> record;
+    std::optional<store::TCfgRecord> record;
     shared.Unread.LoadPart(shared.DatPath,
                            [&] { record = store::ReadRecord(shared.DatPath, cmbConfig->ItemIndex()); });
     if (!record)
         return;
     shared.CfgRec = *record;
-    if (shared.CfgRec.Integer(CfgField::Index) == kPassThroughConfig)
+    if (shared.CfgRec.Integer(store::CfgField::Index) == kPassThroughConfig)
         return;
     ShowRecord(shared.CfgRec);
     SetFVars();
@@ -21,9 +21,9 @@ void TformMain::LoadDat() {
 
 void TformMain::SaveDat() {
     const int p = cmbConfig->ItemIndex();
-    shared.CfgRec.SetInteger(CfgField::Index, p);
-    shared.CfgRec.SetFlag(CfgField::Active, true);
-    shared.CfgRec.SetText(CfgField::Name, cmbConfig->Text());
+    shared.CfgRec.SetInteger(store::CfgField::Index, p);
+    shared.CfgRec.SetFlag(store::CfgField::Active, true);
+    shared.CfgRec.SetText(store::CfgField::Name, cmbConfig->Text());
     FillRecord(shared.CfgRec);
     if (p < 0)
         return;
@@ -31,8 +31,8 @@ void TformMain::SaveDat() {
     store::WriteRecord(shared.DatPath, p, shared.CfgRec);
 }
 
-TCfgRecord TformMain::RecordOfControls() const {
-    TCfgRecord record = shared.CfgRec;
+store::TCfgRecord TformMain::RecordOfControls() const {
+    store::TCfgRecord record = shared.CfgRec;
     FillRecord(record);
     return record;
 }
@@ -49,13 +49,13 @@ void TformMain::DelCfgRec(int p) {
 }
 
 // In record order; a check box whose state changes runs its click handler.
-void TformMain::ShowRecord(const TCfgRecord& record) {
-    for (const CfgFieldSpec& spec : OptionFields()) {
-        if (spec.field == CfgField::Hud) {
+void TformMain::ShowRecord(const store::TCfgRecord& record) {
+    for (const store::CfgFieldSpec& spec : store::OptionFields()) {
+        if (spec.field == store::CfgField::Hud) {
             (record.FlagByte(spec.field) == 1 ? rbtnlHUD : rbtnrHUD)->SetChecked(true);
-        } else if (spec.kind == FieldKind::Integer) {
+        } else if (spec.kind == store::FieldKind::Integer) {
             Get<tk::ComboBox>(spec.control).SetItemIndex(record.Integer(spec.field));
-        } else if (spec.kind == FieldKind::Flag) {
+        } else if (spec.kind == store::FieldKind::Flag) {
             Get<tk::CheckBox>(spec.control).SetChecked(record.Flag(spec.field));
         } else {
             Get<tk::Edit>(spec.control).SetText(record.Text(spec.field));
@@ -63,11 +63,11 @@ void TformMain::ShowRecord(const TCfgRecord& record) {
     }
 }
 
-void TformMain::FillRecord(TCfgRecord& record) const {
-    for (const CfgFieldSpec& spec : OptionFields()) {
-        if (spec.kind == FieldKind::Integer)
+void TformMain::FillRecord(store::TCfgRecord& record) const {
+    for (const store::CfgFieldSpec& spec : store::OptionFields()) {
+        if (spec.kind == store::FieldKind::Integer)
             record.SetInteger(spec.field, Get<tk::ComboBox>(spec.control).ItemIndex());
-        else if (spec.kind == FieldKind::Flag)
+        else if (spec.kind == store::FieldKind::Flag)
             record.SetFlag(spec.field, Get<tk::CheckBox>(spec.control).Checked());
         else
             record.SetText(spec.field, Get<tk::Edit>(spec.control).Text());

@@ -6,26 +6,26 @@
 #include "platform/Environment.h"
 #include "platform/FolderLocks.h"
 #include "store/Excerpt.h"
-#include "store/ReplaceFile.h"
+#include "store/RewriteFile.h"
 #include "toolkit/Application.h"
 
 namespace {
 
-void WritePlannedFile(const PlannedFile& file) {
+void WritePlannedFile(const output::PlannedFile& file) {
     switch (file.writing) {
-    case Writing::Always:
-        return store::ReplaceFile(file.path, file.bytes);
-    case Writing::IfChanged:
-        store::ReplaceFileIfChanged(file.path, file.bytes);
+    case output::Writing::Always:
+        return store::RewriteFile(file.path, file.bytes);
+    case output::Writing::IfChanged:
+        store::RewriteFileIfChanged(file.path, file.bytes);
         return;
-    case Writing::ProgramIfChanged:
-        store::ReplaceFileIfChanged(file.path, file.bytes, store::WriteAll, store::Flush::None,
+    case output::Writing::ProgramIfChanged:
+        store::RewriteFileIfChanged(file.path, file.bytes, store::WriteAll, store::Flush::None,
                                     store::NewFile::Program);
         return;
     }
 }
 
-void ReportUnwritable(const std::string& kind, const GameFolder& game) {
+void ReportUnwritable(const std::string& kind, const output::GameFolder& game) {
     tk::Application::Instance().ShowErrorMessage("Unable to write " + kind + " file for\r" +
                                                  store::Excerpt(game.name) +
                                                  "\rCheck your working directory.");
@@ -33,41 +33,41 @@ void ReportUnwritable(const std::string& kind, const GameFolder& game) {
 
 // The console script walk: a game without a folder for its script gets the message; an error stops the
 // walk at the game it came from.
-void WriteScripts(const GameFilesPlan& plan) {
-    for (const GameFiles& files : plan.games) {
+void WriteScripts(const output::GameFilesPlan& plan) {
+    for (const output::GameFiles& files : plan.games) {
         if (files.scriptError)
             throw *files.scriptError;
         if (files.noScriptFolder)
             ReportUnwritable(".cfg", files.game);
-        for (const PlannedFile& file : files.scriptFiles)
+        for (const output::PlannedFile& file : files.scriptFiles)
             WritePlannedFile(file);
     }
 }
 
-void WriteBatches(const GameFilesPlan& plan) {
-    for (const GameFiles& files : plan.games) {
+void WriteBatches(const output::GameFilesPlan& plan) {
+    for (const output::GameFiles& files : plan.games) {
         if (!files.folderExists)
             ReportUnwritable(".bat", files.game);
-        for (const PlannedFile& file : files.batchFiles)
+        for (const output::PlannedFile& file : files.batchFiles)
             WritePlannedFile(file);
     }
 }
 
-std::vector<std::string> DirectoriesOf(const std::vector<GameFolder>& games) {
+std::vector<std::string> DirectoriesOf(const std::vector<output::GameFolder>& games) {
     std::vector<std::string> directories;
-    for (const GameFolder& game : games)
+    for (const output::GameFolder& game : games)
         directories.push_back(game.directory);
     return directories;
 }
 
 } // namespace
 
-SystemOptions TformMain::SystemOptionsOfControls() const {
+output::SystemOptions TformMain::SystemOptionsOfControls() const {
     return {cmbRes->ItemIndex(), chbWin->Checked(),     edtMem->Text(),
             chbSound->Checked(), chbCDaudio->Checked(), chbJoy->Checked()};
 }
 
-GlideSettings TformMain::GlideSettingsOfControls() const {
+output::GlideSettings TformMain::GlideSettingsOfControls() const {
     return {cmbRefresh->Text(),    chbRSync->Checked(),   chbGamma->Checked(), edtGamma->Text(),
             chbLogo->Checked(),    chbVsync->Checked(),   chbTmap->Checked(),  chbLens->Checked(),
             chbFastmem->Checked(), chbFastPCI->Checked(), cmbOverClk->Text()};
@@ -75,26 +75,26 @@ GlideSettings TformMain::GlideSettingsOfControls() const {
 
 // The refresh rate and the clock come from the controls, every other value from the saved record, which
 // holds at most 10 characters of the gamma text.
-GlideSettings TformMain::GlideSettingsOfLaunch(const TCfgRecord& saved) const {
-    GlideSettings settings = GlideSettingsOfControls();
-    settings.refreshSync = saved.Flag(CfgField::RSync);
-    settings.gamma = saved.Flag(CfgField::Gamma);
-    settings.gammaValue = saved.Text(CfgField::GammaValue);
-    settings.logo = saved.Flag(CfgField::Logo);
-    settings.bufferSwapSync = saved.Flag(CfgField::Vsync);
-    settings.textureMapping = saved.Flag(CfgField::Tmap);
-    settings.lensFlare = saved.Flag(CfgField::Lens);
-    settings.fastMemory = saved.Flag(CfgField::Fastmem);
-    settings.fastPciRead = saved.Flag(CfgField::FastPCI);
+output::GlideSettings TformMain::GlideSettingsOfLaunch(const store::TCfgRecord& saved) const {
+    output::GlideSettings settings = GlideSettingsOfControls();
+    settings.refreshSync = saved.Flag(store::CfgField::RSync);
+    settings.gamma = saved.Flag(store::CfgField::Gamma);
+    settings.gammaValue = saved.Text(store::CfgField::GammaValue);
+    settings.logo = saved.Flag(store::CfgField::Logo);
+    settings.bufferSwapSync = saved.Flag(store::CfgField::Vsync);
+    settings.textureMapping = saved.Flag(store::CfgField::Tmap);
+    settings.lensFlare = saved.Flag(store::CfgField::Lens);
+    settings.fastMemory = saved.Flag(store::CfgField::Fastmem);
+    settings.fastPciRead = saved.Flag(store::CfgField::FastPCI);
     return settings;
 }
 
-void TformMain::SetEnvVars(const std::vector<GlideVariable>& variables) {
-    for (const GlideVariable& variable : variables)
+void TformMain::SetEnvVars(const std::vector<output::GlideVariable>& variables) {
+    for (const output::GlideVariable& variable : variables)
         platform::SetEnvironmentValue(variable.name, variable.value);
 }
 
-GameSettings TformMain::GameSettingsOfControls() const {
+output::GameSettings TformMain::GameSettingsOfControls() const {
     return {chbShadows->Checked(), chbWater->Checked(),  edtWater->Text(),     chbMirrors->Checked(),
             edtMirrors->Text(),    chbWeapon->Checked(), chbChair->Checked(),  chbFmouse->Checked(),
             edtSens->Text(),       edtEnvRes->Text(),    edtPlayerRes->Text(), chbBilinear->Checked(),
@@ -102,12 +102,12 @@ GameSettings TformMain::GameSettingsOfControls() const {
             chbVert->Checked()};
 }
 
-QuakeWorldSettings TformMain::QuakeWorldSettingsOfControls() const {
+output::QuakeWorldSettings TformMain::QuakeWorldSettingsOfControls() const {
     return {chbStatus->Checked(), rbtnlHUD->Checked(), edtPushLat->Text(), edtRate->Text(),
             chbPredict->Checked()};
 }
 
-WalkSettings TformMain::WalkSettingsOfControls() const {
+output::WalkSettings TformMain::WalkSettingsOfControls() const {
     return {SystemOptionsOfControls(), GlideSettingsOfControls(), GameSettingsOfControls(),
             QuakeWorldSettingsOfControls()};
 }
@@ -121,7 +121,7 @@ void TformMain::SaveBat() {
 }
 
 void TformMain::SaveCfgAndBat() {
-    WalkGames([](const GameFilesPlan& plan) {
+    WalkGames([](const output::GameFilesPlan& plan) {
         WriteScripts(plan);
         WriteBatches(plan);
     });
@@ -132,14 +132,14 @@ void TformMain::SaveCfgAndBat() {
 // before or after, so each game's files come from one launch. Then the selected game is shown as the
 // catalogue holds it, with the modification selected before. Nothing in a walk writes the catalogue, so it
 // is read once.
-void TformMain::WalkGames(const std::function<void(const GameFilesPlan&)>& write) {
+void TformMain::WalkGames(const std::function<void(const output::GameFilesPlan&)>& write) {
     const int modification = cmbMod->ItemIndex();
     const auto catalogue = LoadCatalogue();
-    const std::vector<GameFolder> games =
-        catalogue ? GameFolders(*catalogue, cmbGame->Items()) : std::vector<GameFolder>();
+    const std::vector<output::GameFolder> games =
+        catalogue ? output::GameFolders(*catalogue, cmbGame->Items()) : std::vector<output::GameFolder>();
     {
         const platform::FolderLocks locks(DirectoriesOf(games), shared.AppDir);
-        write(PlanGameFiles(games, WalkSettingsOfControls()));
+        write(output::PlanGameFiles(games, WalkSettingsOfControls()));
     }
     if (catalogue)
         ShowGame(*catalogue);

@@ -15,7 +15,7 @@ constexpr std::chrono::milliseconds kSettleTime{2000};
 constexpr std::chrono::milliseconds kSettleCheckInterval{20};
 constexpr std::size_t kLastLines = 15;
 
-std::string LogProblemText(const std::string& path, const platform::FileError& error) {
+std::string LogProblemText(const std::string& path, const platform::FailedStep& error) {
     return error.operation + " " + path + " failed: " + error.reason;
 }
 } // namespace
@@ -34,11 +34,11 @@ void TRunButton::Click() {
     tk::SpeedButton::Click();
     if (commandLine_.empty())
         return;
-    const platform::ProgramStart start = platform::PlanProgramStart(commandLine_, currentDir_);
+    const platform::PlannedStart start = platform::PlanProgramStart(commandLine_, currentDir_);
     platform::LogFile log;
-    FailedEnd failure{start.program, "", {}, "", ""};
+    output::FailedEnd failure{start.program, "", {}, "", ""};
     if (!logPath_.empty()) {
-        if (const auto problem = log.Create(logPath_, LogHeader(start, loggedVariables_)))
+        if (const auto problem = log.Create(logPath_, output::LogHeader(start, loggedVariables_)))
             failure.logProblem = LogProblemText(logPath_, *problem);
         else
             failure.log = logPath_;
@@ -46,7 +46,7 @@ void TRunButton::Click() {
     const platform::ProgramStarted started =
         platform::StartPlannedProgram(commandLine_, start, currentDir_, kShowNormal, log);
     if (started.error != 0) {
-        const std::string text = FailedStartText(start, started.error);
+        const std::string text = output::FailedStartText(start, started.error);
         log.Append(store::SplitLines(text));
         throw std::runtime_error(text);
     }
@@ -67,9 +67,11 @@ void TRunButton::CheckSettled() {
     if (end && end->failed) {
         settled.failure.how = end->how;
         if (!settled.failure.log.empty())
-            settled.failure.lastLines = LastLinesOfLog(settled.failure.log, settled.headerSize, kLastLines);
+            settled.failure.lastLines =
+                output::LastLinesOfLog(settled.failure.log, settled.headerSize, kLastLines);
         // Told as a failed start is told, also when this check runs inside another handler's dialog.
-        tk::Application::Instance().HandleException(std::runtime_error(FailedEndText(settled.failure)));
+        tk::Application::Instance().HandleException(
+            std::runtime_error(output::FailedEndText(settled.failure)));
         return;
     }
     if (settled.close && OnCloseProgram)

@@ -28,7 +28,9 @@ public:
     const std::string& LogPath() const { return logPath_; }
     void SetLogPath(const std::string& logPath) { logPath_ = logPath; }
     // The Glide variables the program gets, which its log names.
-    void SetLoggedVariables(const std::vector<GlideVariable>& variables) { loggedVariables_ = variables; }
+    void SetLoggedVariables(const std::vector<output::GlideVariable>& variables) {
+        loggedVariables_ = variables;
+    }
 
     // A run button has no caption of its own.
     void SetCaption(const std::string&) = delete;
@@ -50,7 +52,7 @@ private:
         platform::StartedProgram program;
         std::chrono::steady_clock::time_point until;
         bool close;
-        FailedEnd failure; // what a failed end tells, but for how it ended and its last lines
+        output::FailedEnd failure; // what a failed end tells, but for how it ended and its last lines
         std::uint64_t headerSize;
     };
 
@@ -60,7 +62,7 @@ private:
     std::string currentDir_;
     bool close_ = false;
     std::string logPath_;
-    std::vector<GlideVariable> loggedVariables_;
+    std::vector<output::GlideVariable> loggedVariables_;
     std::chrono::milliseconds settleTime_;
     std::optional<Settlement> settling_;
     tk::Timer settleTimer_;

@@ -22,7 +22,7 @@ struct SharedValues {
     bool AddingConfig = false;
 
     std::string DatPath;              // full path of the configuration data file
-    TCfgRecord CfgRec;                // the one working configuration record
+    store::TCfgRecord CfgRec;         // the one working configuration record
     std::vector<std::string> ModCmds; // command of each modification of the selected game
     bool AddingGame = false;
     bool AddingMod = false;

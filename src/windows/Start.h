@@ -15,8 +15,10 @@
 // The start window: pick a configuration, a game and a modification, and launch.
 class TformMain;
 class TformLaunchDetails;
+namespace output {
 struct LaunchChoices;
 struct LaunchSetting;
+} // namespace output
 
 class TdlgStart : public tk::Form {
 public:
@@ -50,9 +52,9 @@ public:
     TformLaunchDetails* LaunchDetailsWindow() const { return launchDetailsWindow_.get(); }
 
     // What a launch takes from both windows, with the Glide settings that saved holds.
-    LaunchChoices ChoicesOfLaunch(const TCfgRecord& saved) const;
+    output::LaunchChoices ChoicesOfLaunch(const store::TCfgRecord& saved) const;
     // Everything a launch would meet, with the configuration as a save would store it.
-    LaunchSetting SettingOfLaunch() const;
+    output::LaunchSetting SettingOfLaunch() const;
 
     SharedValues& shared;
     TformMain* formMain = nullptr;

@@ -6,7 +6,7 @@
 #include "windows/Start.h"
 #include "windows/main.h"
 
-LaunchChoices TdlgStart::ChoicesOfLaunch(const TCfgRecord& saved) const {
+output::LaunchChoices TdlgStart::ChoicesOfLaunch(const store::TCfgRecord& saved) const {
     const TformMain& f = *formMain;
     return {cmbLaunchConfig->ItemIndex() == kPassThroughConfig,
             cmbLaunchGame->ItemIndex(),
@@ -17,19 +17,20 @@ LaunchChoices TdlgStart::ChoicesOfLaunch(const TCfgRecord& saved) const {
 }
 
 // The walks load every game of the settings window's list from the catalogue.
-LaunchSetting TdlgStart::SettingOfLaunch() const {
+output::LaunchSetting TdlgStart::SettingOfLaunch() const {
     const TformMain& f = *formMain;
     const auto catalogue = store::ReadTextFile(f.CataloguePath());
     return {cmbLaunchConfig->ItemIndex() >= 0,
             ChoicesOfLaunch(f.RecordOfControls()),
             shared.DatPath,
-            catalogue ? GameFolders(*catalogue, f.cmbGame->Items()) : std::vector<GameFolder>(),
+            catalogue ? output::GameFolders(*catalogue, f.cmbGame->Items())
+                      : std::vector<output::GameFolder>(),
             f.WalkSettingsOfControls(),
             f.edtQSpyapp->Text()};
 }
 
 // Opening the details writes and changes nothing; the window shows what was found when it opened.
 void TdlgStart::LaunchDetailsMenuClick() {
-    launchDetailsWindow_ = std::make_unique<TformLaunchDetails>(DescribeLaunch(SettingOfLaunch()));
+    launchDetailsWindow_ = std::make_unique<TformLaunchDetails>(output::DescribeLaunch(SettingOfLaunch()));
     launchDetailsWindow_->Show();
 }

@@ -27,7 +27,7 @@ void TdlgStart::rbtnLaunchClick() {
     if (cmbLaunchConfig->ItemIndex() < 0)
         return Refuse("Select/create a config first!");
     f.SaveDat();
-    const LaunchPlan plan = PlanLaunch(ChoicesOfLaunch(shared.CfgRec));
+    const output::LaunchPlan plan = output::PlanLaunch(ChoicesOfLaunch(shared.CfgRec));
     shared.GameDir = plan.currentDir;
     shared.LaunchLine = plan.gameLine;
     if (shared.LaunchLine.empty())

@@ -36,7 +36,8 @@ void TformMain::WireHandlers() {
     PageControl1->OnChange = [this] { PageControl1Change(); };
     cmbRes->OnChange = [this] { cmbResChange(); };
 
-    cmbConfig->SetMaxTextBytes(std::size_t(SpecOf(CfgField::Name).width)); // a typed name is stored whole
+    cmbConfig->SetMaxTextBytes(
+        std::size_t(store::SpecOf(store::CfgField::Name).width)); // a typed name is stored whole
     cmbConfig->OnDropDown = [this] { cmbConfigDropDown(); };
     cmbConfig->OnChange = [this] { cmbConfigChange(); };
     cmbConfig->OnExit = [this] { cmbConfigExit(); };

@@ -69,12 +69,12 @@ public:
 
     // The settings a launch takes from the controls: the options, and the Glide settings with the values
     // that saved holds; RecordOfControls is the configuration as a save would store it.
-    SystemOptions SystemOptionsOfControls() const;
-    GlideSettings GlideSettingsOfLaunch(const TCfgRecord& saved) const;
-    TCfgRecord RecordOfControls() const;
+    output::SystemOptions SystemOptionsOfControls() const;
+    output::GlideSettings GlideSettingsOfLaunch(const store::TCfgRecord& saved) const;
+    store::TCfgRecord RecordOfControls() const;
     // What the scripts and batch files carry, as the controls show it.
-    WalkSettings WalkSettingsOfControls() const;
-    void SetEnvVars(const std::vector<GlideVariable>& variables);
+    output::WalkSettings WalkSettingsOfControls() const;
+    void SetEnvVars(const std::vector<output::GlideVariable>& variables);
     // The walks write every game's files as planned from the catalogue and the controls; the game list's
     // selection stays as it is.
     void SaveCfg();
@@ -194,8 +194,8 @@ private:
     void WireHandlers();
     void ReturnToStart();
     void SetOptionValue(const std::string& control, std::int32_t value);
-    void ShowRecord(const TCfgRecord& record);
-    void FillRecord(TCfgRecord& record) const;
+    void ShowRecord(const store::TCfgRecord& record);
+    void FillRecord(store::TCfgRecord& record) const;
 
     void EndConfigEntry();
     void DropConfigEntry();
@@ -207,10 +207,10 @@ private:
     void ShowGameList(const std::vector<std::string>& lines);
     void ShowGame(const std::vector<std::string>& lines);
     void RestoreGameMod(const std::vector<std::string>& lines);
-    GlideSettings GlideSettingsOfControls() const;
-    GameSettings GameSettingsOfControls() const;
-    QuakeWorldSettings QuakeWorldSettingsOfControls() const;
-    void WalkGames(const std::function<void(const GameFilesPlan&)>& write);
+    output::GlideSettings GlideSettingsOfControls() const;
+    output::GameSettings GameSettingsOfControls() const;
+    output::QuakeWorldSettings QuakeWorldSettingsOfControls() const;
+    void WalkGames(const std::function<void(const output::GameFilesPlan&)>& write);
 
     void LoadChosenGame();
     void DropGameAdd();

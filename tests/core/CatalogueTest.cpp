@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/Catalogue.h"
+#include "platform/IoError.h"
 #include "store/Excerpt.h"
-#include "store/IoError.h"
 #include "store/TextFile.h"
 #include "support/TempDir.h"
 
@@ -227,7 +227,8 @@ TEST(Catalogue, AFailedWriteLeavesTheOldCatalogueWhole) {
         out.write(bytes.data(), 20);
         return false;
     };
-    EXPECT_THROW(store::WriteTextFile(path, store::DeleteGame(kThreeGames, 1), failAfter20), IoError);
+    EXPECT_THROW(store::WriteTextFile(path, store::DeleteGame(kThreeGames, 1), failAfter20),
+                 platform::IoError);
     EXPECT_EQ(ReadBytes(path), before);
 }
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/DatFile.h"
 #include "platform/FileTests.h"
-#include "store/IoError.h"
+#include "platform/IoError.h"
 #include "support/TempDir.h"
 
 #include <filesystem>
@@ -14,20 +14,20 @@ using ::testing::HasSubstr;
 namespace {
 
 // A record with every byte set, so that a test sees which bytes an operation touched.
-TCfgRecord Record(int index, unsigned char active, const std::string& name) {
-    TCfgRecord::Bytes bytes;
+store::TCfgRecord Record(int index, unsigned char active, const std::string& name) {
+    store::TCfgRecord::Bytes bytes;
     for (std::size_t i = 0; i < bytes.size(); ++i)
         bytes[i] = static_cast<unsigned char>(0x40 + (i + std::size_t(index) * 7) % 60);
-    TCfgRecord record(bytes);
-    record.SetInteger(CfgField::Index, index);
+    store::TCfgRecord record(bytes);
+    record.SetInteger(store::CfgField::Index, index);
     bytes = record.RawBytes();
     bytes[4] = active;
-    record = TCfgRecord(bytes);
-    record.SetText(CfgField::Name, name);
+    record = store::TCfgRecord(bytes);
+    record.SetText(store::CfgField::Name, name);
     return record;
 }
 
-std::string Bytes(const std::vector<TCfgRecord>& records) {
+std::string Bytes(const std::vector<store::TCfgRecord>& records) {
     std::string bytes;
     for (const auto& record : records)
         bytes.append(record.RawBytes().begin(), record.RawBytes().end());
@@ -36,7 +36,7 @@ std::string Bytes(const std::vector<TCfgRecord>& records) {
 
 class DatFileTest : public ::testing::Test {
 protected:
-    std::string Write(const std::vector<TCfgRecord>& records) {
+    std::string Write(const std::vector<store::TCfgRecord>& records) {
         WriteBytes(path, Bytes(records));
         return ReadBytes(path);
     }
@@ -60,7 +60,7 @@ TEST_F(DatFileTest, ConfigListSelectsWhatTheLastActiveRecordNames) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        std::vector<TCfgRecord> records;
+        std::vector<store::TCfgRecord> records;
         for (auto [index, active] : c.records)
             records.push_back(Record(index, active, "cfg" + std::to_string(index)));
         Write(records);
@@ -87,7 +87,7 @@ TEST_F(DatFileTest, SetActiveChangesOnlyTheActiveBytes) {
     store::SetActiveMarks(path, -1);
     const auto cleared = store::ReadRecords(path);
     for (const auto& record : *cleared)
-        EXPECT_EQ(record.FlagByte(CfgField::Active), 0);
+        EXPECT_EQ(record.FlagByte(store::CfgField::Active), 0);
 }
 
 TEST_F(DatFileTest, SaveCreatesReplacesAndAppends) {
@@ -96,35 +96,35 @@ TEST_F(DatFileTest, SaveCreatesReplacesAndAppends) {
     store::WriteRecord(path, 1, Record(1, 1, "second"));
     store::WriteRecord(path, 0, Record(0, 1, "replaced"));
     EXPECT_EQ(ReadBytes(path), Bytes({Record(0, 1, "replaced"), Record(1, 1, "second")}));
-    EXPECT_THROW(store::WriteRecord(path, 5, Record(5, 1, "gap")), IoError);
+    EXPECT_THROW(store::WriteRecord(path, 5, Record(5, 1, "gap")), platform::IoError);
 }
 
 TEST_F(DatFileTest, AnEmptyFileIsAFileOfNoRecords) {
     WriteBytes(path, "");
-    EXPECT_THROW(store::WriteRecord(path, 3, Record(3, 1, "gap")), IoError);
+    EXPECT_THROW(store::WriteRecord(path, 3, Record(3, 1, "gap")), platform::IoError);
     EXPECT_EQ(ReadBytes(path), "") << "a refused save leaves the file as it was";
     store::WriteRecord(path, 0, Record(0, 1, "first"));
     EXPECT_EQ(ReadBytes(path), Bytes({Record(0, 1, "first")}));
 }
 
 TEST_F(DatFileTest, DeletingRenumbersTheRest) {
-    std::vector<TCfgRecord> eight;
+    std::vector<store::TCfgRecord> eight;
     for (int i = 0; i < 8; ++i)
         eight.push_back(Record(i, i == 7 ? 1 : 0, "cfg" + std::to_string(i)));
     Write(eight);
     EXPECT_EQ(store::DeleteRecord(path, 6, platform::RemoveFile), store::DeleteResult::Rewritten);
     auto expected = eight;
     expected.erase(expected.begin() + 6);
-    expected[6].SetInteger(CfgField::Index, 6);
+    expected[6].SetInteger(store::CfgField::Index, 6);
     EXPECT_EQ(ReadBytes(path), Bytes(expected)) << "records 0 to 5 unchanged, the last one moved up";
 
     Write({Record(4, 0, "a"), Record(9, 1, "b")});
     EXPECT_EQ(store::DeleteRecord(path, 6, platform::RemoveFile), store::DeleteResult::Rewritten);
     const auto kept = *store::ReadRecords(path);
     ASSERT_EQ(kept.size(), 2u);
-    EXPECT_EQ(kept[0].Integer(CfgField::Index), 0);
-    EXPECT_EQ(kept[1].Integer(CfgField::Index), 1);
-    EXPECT_EQ(kept[1].FlagByte(CfgField::Active), 1);
+    EXPECT_EQ(kept[0].Integer(store::CfgField::Index), 0);
+    EXPECT_EQ(kept[1].Integer(store::CfgField::Index), 1);
+    EXPECT_EQ(kept[1].FlagByte(store::CfgField::Active), 1);
 }
 
 TEST_F(DatFileTest, DeletingTheOnlyRecordDeletesTheFile) {
@@ -145,7 +145,7 @@ TEST_F(DatFileTest, ACutShortLastRecordIsUsedByItsWholeRecordsAndKeptByEveryRewr
     Write({Record(0, 1, "first"), Record(1, 0, "second")});
     WriteBytes(path, ReadBytes(path) + tail);
     EXPECT_EQ(store::ReadRecords(path)->size(), 2u);
-    EXPECT_EQ(store::ReadRecord(path, 1)->Text(CfgField::Name), "second");
+    EXPECT_EQ(store::ReadRecord(path, 1)->Text(store::CfgField::Name), "second");
     EXPECT_FALSE(store::ReadRecord(path, 2).has_value()) << "the cut-short record is no record";
     const store::ConfigList list = store::ReadConfigList(path);
     EXPECT_THAT(list.names, ElementsAre("first", "second"));
@@ -163,8 +163,8 @@ TEST_F(DatFileTest, ACutShortLastRecordIsUsedByItsWholeRecordsAndKeptByEveryRewr
               Bytes({Record(0, 1, "saved"), Record(1, 1, "second"), Record(2, 1, "added")}) + tail)
         << "a new record goes in front of the cut-short bytes";
     EXPECT_EQ(store::DeleteRecord(path, 1, platform::RemoveFile), store::DeleteResult::Rewritten);
-    TCfgRecord moved = Record(2, 1, "added");
-    moved.SetInteger(CfgField::Index, 1);
+    store::TCfgRecord moved = Record(2, 1, "added");
+    moved.SetInteger(store::CfgField::Index, 1);
     EXPECT_EQ(ReadBytes(path), Bytes({Record(0, 1, "saved"), moved}) + tail);
     store::DeleteRecord(path, 0, platform::RemoveFile);
     store::DeleteRecord(path, 0, platform::RemoveFile);
@@ -178,37 +178,37 @@ TEST_F(DatFileTest, AFailedWriteLeavesTheOldFileWhole) {
         out.write(bytes.data(), 100);
         return false;
     };
-    EXPECT_THROW(store::WriteRecord(path, 1, Record(1, 1, "c"), failAfter100), IoError);
-    EXPECT_THROW(store::SetActiveMarks(path, 1, failAfter100), IoError);
-    EXPECT_THROW(store::DeleteRecord(path, 0, platform::RemoveFile, failAfter100), IoError);
+    EXPECT_THROW(store::WriteRecord(path, 1, Record(1, 1, "c"), failAfter100), platform::IoError);
+    EXPECT_THROW(store::SetActiveMarks(path, 1, failAfter100), platform::IoError);
+    EXPECT_THROW(store::DeleteRecord(path, 0, platform::RemoveFile, failAfter100), platform::IoError);
     EXPECT_EQ(ReadBytes(path), before);
     for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
         EXPECT_EQ(entry.path().filename(), "Tarvo.dat") << "no temporary file is left behind";
 
     const std::string folder = dir.File("Folder.dat");
     std::filesystem::create_directories(folder + "/inside");
-    EXPECT_THROW(store::WriteRecord(folder, 0, Record(0, 1, "x")), IoError)
+    EXPECT_THROW(store::WriteRecord(folder, 0, Record(0, 1, "x")), platform::IoError)
         << "a folder stands in the file's place";
     EXPECT_TRUE(std::filesystem::is_directory(folder + "/inside"));
 }
 
 TEST(CfgRecordText, CutsToTheFieldWidthAndNeverSplitsACharacter) {
-    TCfgRecord record;
-    record.SetText(CfgField::Sens, "1234567");
-    EXPECT_EQ(record.Text(CfgField::Sens), "12345");
-    record.SetText(CfgField::Sens, "12");
-    EXPECT_EQ(record.Text(CfgField::Sens), "12");
+    store::TCfgRecord record;
+    record.SetText(store::CfgField::Sens, "1234567");
+    EXPECT_EQ(record.Text(store::CfgField::Sens), "12345");
+    record.SetText(store::CfgField::Sens, "12");
+    EXPECT_EQ(record.Text(store::CfgField::Sens), "12");
     EXPECT_EQ(record.RawBytes()[103 + 1 + 2], '3') << "bytes after the text stay as they were";
-    EXPECT_EQ(CutToWidth("abc\xC3\xA9\xC3\xA9", 4, true), "abc");
-    EXPECT_EQ(CutToWidth("abc\xC3\xA9\xC3\xA9", 5, true), "abc\xC3\xA9");
-    EXPECT_EQ(CutToWidth("abc\xC3\xA9\xC3\xA9", 4, false), "abc\xC3");
+    EXPECT_EQ(store::CutToWidth("abc\xC3\xA9\xC3\xA9", 4, true), "abc");
+    EXPECT_EQ(store::CutToWidth("abc\xC3\xA9\xC3\xA9", 5, true), "abc\xC3\xA9");
+    EXPECT_EQ(store::CutToWidth("abc\xC3\xA9\xC3\xA9", 4, false), "abc\xC3");
 }
 
 TEST(CfgRecordInteger, LittleEndianSigned) {
-    TCfgRecord record;
-    record.SetInteger(CfgField::Refresh, -1);
-    EXPECT_EQ(record.Integer(CfgField::Refresh), -1);
-    record.SetInteger(CfgField::OverClk, 0x01020304);
+    store::TCfgRecord record;
+    record.SetInteger(store::CfgField::Refresh, -1);
+    EXPECT_EQ(record.Integer(store::CfgField::Refresh), -1);
+    record.SetInteger(store::CfgField::OverClk, 0x01020304);
     EXPECT_EQ(record.RawBytes()[188], 0x04);
     EXPECT_EQ(record.RawBytes()[191], 0x01);
 }

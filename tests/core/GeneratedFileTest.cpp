@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A script or a batch file is written only when its lines differ from what it holds; a file that could
 // not be replaced is still an error, whatever it holds.
-#include "store/IoError.h"
+#include "platform/IoError.h"
 #include "store/TextFile.h"
 #include "support/TempDir.h"
 
@@ -84,7 +84,7 @@ TEST(GeneratedFile, AnotherUsersLinkInASharedFolderIsAnErrorEvenWhenItsTargetHol
     try {
         store::WriteTextFileIfChanged(script, kLines);
         ADD_FAILURE() << "no error for " << script;
-    } catch (const IoError& error) {
+    } catch (const platform::IoError& error) {
         EXPECT_THAT(error.what(),
                     HasSubstr("Writing " + script + " failed: it is another user's symbolic link"));
     }
@@ -108,7 +108,7 @@ TEST(GeneratedFile, WhatCannotBeReplacedIsAnErrorEvenWhenItHoldsTheLines) {
         try {
             store::WriteTextFileIfChanged(path, kLines);
             ADD_FAILURE() << "no error for " << path;
-        } catch (const IoError& error) {
+        } catch (const platform::IoError& error) {
             EXPECT_THAT(error.what(), HasSubstr("Writing " + path + " failed: "));
             EXPECT_THAT(error.what(), HasSubstr(reason));
         }

@@ -3,7 +3,7 @@
 // leaves behind.
 #include "platform/LeftTemporaries.h"
 #include "platform/ReplacementFile.h"
-#include "store/ReplaceFile.h"
+#include "store/RewriteFile.h"
 #include "support/TempDir.h"
 
 #include <algorithm>

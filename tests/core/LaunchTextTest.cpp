@@ -13,7 +13,7 @@ namespace {
 
 struct OptionsCase {
     const char* what;
-    SystemOptions options;
+    output::SystemOptions options;
     const char* text;
 };
 
@@ -35,11 +35,11 @@ TEST(CommandOptions, AppendTheScreenAndSystemOptionsInOrder) {
          " -width 640 -height 480 -window -heapsize 16384 -nosound"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(CommandOptions(c.options), c.text) << c.what;
+        EXPECT_EQ(output::CommandOptions(c.options), c.text) << c.what;
 }
 
-GlideSettings Quiet() {
-    GlideSettings settings;
+output::GlideSettings Quiet() {
+    output::GlideSettings settings;
     settings.refresh = "60";
     settings.logo = true;
     settings.textureMapping = true;
@@ -47,16 +47,16 @@ GlideSettings Quiet() {
     return settings;
 }
 
-std::vector<std::string> Lines(const GlideSettings& settings) {
+std::vector<std::string> Lines(const output::GlideSettings& settings) {
     std::vector<std::string> lines;
-    for (const auto& variable : GlideVariables(settings))
-        lines.push_back(BatchLine(variable));
+    for (const auto& variable : output::GlideVariables(settings))
+        lines.push_back(output::BatchLine(variable));
     return lines;
 }
 
 struct GlideCase {
     const char* what;
-    void (*change)(GlideSettings&);
+    void (*change)(output::GlideSettings&);
     std::vector<std::string> lines;
 };
 
@@ -64,23 +64,23 @@ TEST(GlideVariables, RowsInTableOrderOnlyWhenTheirConditionHolds) {
     const std::vector<std::string> four{"SET SST_SCREENREFRESH=60", "SET SST_SWAP_EN_WAIT_ON_VSYNC=0",
                                         "SET FX_GLIDE_SWAPINTERVAL=0", "SET SST_GRXCLK=50"};
     const GlideCase cases[] = {
-        {"the four-line case", [](GlideSettings&) {}, four},
+        {"the four-line case", [](output::GlideSettings&) {}, four},
         {"no refresh item",
-         [](GlideSettings& s) { s.refresh = ""; },
+         [](output::GlideSettings& s) { s.refresh = ""; },
          {"SET SST_SCREENREFRESH=", four[1], four[2], four[3]}},
         {"gamma 1.3",
-         [](GlideSettings& s) { s.gamma = true, s.gammaValue = "1.3"; },
+         [](output::GlideSettings& s) { s.gamma = true, s.gammaValue = "1.3"; },
          {four[0], four[1], "SET SST_VIDEO_24BPP=1", "SET SST_GAMMA=1.3", four[2], four[3]}},
-        {"gamma off keeps its text out", [](GlideSettings& s) { s.gammaValue = "1.3"; }, four},
+        {"gamma off keeps its text out", [](output::GlideSettings& s) { s.gammaValue = "1.3"; }, four},
         {"overclock 53",
-         [](GlideSettings& s) { s.overclock = "53"; },
+         [](output::GlideSettings& s) { s.overclock = "53"; },
          {four[0], four[1], four[2], "SET SST_GRXCLK=53"}},
         {"overclock 58 (WARNING)",
-         [](GlideSettings& s) { s.overclock = "58 (WARNING)"; },
+         [](output::GlideSettings& s) { s.overclock = "58 (WARNING)"; },
          {four[0], four[1], four[2], "SET SST_GRXCLK=58"}},
-        {"no overclock item: the normal clock", [](GlideSettings& s) { s.overclock = ""; }, four},
+        {"no overclock item: the normal clock", [](output::GlideSettings& s) { s.overclock = ""; }, four},
         {"everything the other way",
-         [](GlideSettings& s) {
+         [](output::GlideSettings& s) {
              s.refreshSync = s.bufferSwapSync = s.lensFlare = s.fastMemory = s.fastPciRead = true;
              s.logo = s.textureMapping = false;
          },
@@ -89,7 +89,7 @@ TEST(GlideVariables, RowsInTableOrderOnlyWhenTheirConditionHolds) {
           "SET SST_FASTMEM=1", "SET SST_FASTPCIRD=1", four[3]}},
     };
     for (const auto& c : cases) {
-        GlideSettings settings = Quiet();
+        output::GlideSettings settings = Quiet();
         c.change(settings);
         EXPECT_EQ(Lines(settings), c.lines) << c.what;
     }
@@ -107,18 +107,18 @@ TEST(GlideVariables, BatchLinesGiveCmdTheValueAsTyped) {
         {"\"1&2\"&3", "SET SST_GAMMA=\"1&2\"^&3"},
     };
     for (const auto& [value, line] : cases) {
-        GlideSettings settings = Quiet();
+        output::GlideSettings settings = Quiet();
         settings.gamma = true;
         settings.gammaValue = value;
-        const auto variables = GlideVariables(settings);
-        EXPECT_THAT(variables, Contains(Field(&GlideVariable::value, value)))
+        const auto variables = output::GlideVariables(settings);
+        EXPECT_THAT(variables, Contains(Field(&output::GlideVariable::value, value)))
             << "the environment gets it as typed";
         EXPECT_THAT(Lines(settings), Contains(line)) << value;
     }
 }
 
 TEST(PlanLaunch, OptionsAndTheScriptCallFollowTheGameLineExceptWithThePassThroughConfiguration) {
-    LaunchChoices choices;
+    output::LaunchChoices choices;
     choices.directory = "/games/quake/";
     choices.command = "glquake -game ctf";
     choices.options = {2, true, "16384", false, true, true};
@@ -128,7 +128,7 @@ TEST(PlanLaunch, OptionsAndTheScriptCallFollowTheGameLineExceptWithThePassThroug
     const std::pair<int, const char*> games[] = {{0, "Tarvo.cfg"}, {1, "Tarvow.cfg"}, {2, "Tarvo.cfg"}};
     for (const auto& [game, script] : games) {
         choices.game = game;
-        const LaunchPlan plan = PlanLaunch(choices);
+        const output::LaunchPlan plan = output::PlanLaunch(choices);
         EXPECT_EQ(plan.commandLine, "/games/quake/glquake -game ctf -width 640 -height 480 -window -heapsize "
                                     "16384 -nosound +exec " +
                                         std::string(script));
@@ -137,7 +137,7 @@ TEST(PlanLaunch, OptionsAndTheScriptCallFollowTheGameLineExceptWithThePassThroug
         EXPECT_EQ(plan.environment.size(), 4u);
     }
     choices.passThrough = true;
-    const LaunchPlan plain = PlanLaunch(choices);
+    const output::LaunchPlan plain = output::PlanLaunch(choices);
     EXPECT_EQ(plain.commandLine, "/games/quake/glquake -game ctf");
     EXPECT_TRUE(plain.environment.empty());
 }

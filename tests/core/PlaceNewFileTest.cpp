@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A new file takes its name only while the name is free, whole or not at all; also run under Wine.
-#include "store/IoError.h"
-#include "store/ReplaceFile.h"
+#include "platform/IoError.h"
+#include "store/RewriteFile.h"
 #include "support/TempDir.h"
 
 #include <filesystem>
@@ -75,7 +75,7 @@ TEST(PlaceNewFile, AFailedWriteLeavesNothingAndNamesTheFile) {
             return false;
         });
         ADD_FAILURE() << "no error";
-    } catch (const IoError& error) {
+    } catch (const platform::IoError& error) {
         EXPECT_THAT(error.what(), HasSubstr(path));
     }
     EXPECT_THAT(EntriesOf(dir.Path()), IsEmpty());

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Loading one configuration reads its own record, and what is no regular file is refused without waiting.
+#include "platform/IoError.h"
 #include "store/DatFile.h"
-#include "store/IoError.h"
 #include "support/TempDir.h"
 
 #include <filesystem>
@@ -15,17 +15,17 @@ namespace fs = std::filesystem;
 
 namespace {
 
-TCfgRecord Named(int index, const std::string& name) {
-    TCfgRecord record;
-    record.SetInteger(CfgField::Index, index);
-    record.SetText(CfgField::Name, name);
+store::TCfgRecord Named(int index, const std::string& name) {
+    store::TCfgRecord record;
+    record.SetInteger(store::CfgField::Index, index);
+    record.SetText(store::CfgField::Name, name);
     return record;
 }
 
 std::string Bytes(int count, const std::string& tail = "") {
     std::string bytes;
     for (int i = 0; i < count; ++i) {
-        const TCfgRecord record = Named(i, "Configuration " + std::to_string(i));
+        const store::TCfgRecord record = Named(i, "Configuration " + std::to_string(i));
         bytes.append(record.RawBytes().begin(), record.RawBytes().end());
     }
     return bytes + tail;
@@ -33,7 +33,7 @@ std::string Bytes(int count, const std::string& tail = "") {
 
 std::optional<std::string> NameAt(const std::string& path, int p) {
     const auto record = store::ReadRecord(path, p);
-    return record ? std::optional(record->Text(CfgField::Name)) : std::nullopt;
+    return record ? std::optional(record->Text(store::CfgField::Name)) : std::nullopt;
 }
 
 TEST(ReadRecord, ReadsTheRecordAtItsPosition) {
@@ -71,7 +71,7 @@ TEST(ReadRecord, WhatIsNoRegularFileIsRefusedWithoutWaiting) {
         try {
             store::ReadRecord(path, 0);
             ADD_FAILURE() << "no error for " << path;
-        } catch (const IoError& error) {
+        } catch (const platform::IoError& error) {
             EXPECT_THAT(error.what(), HasSubstr("Reading " + path + " failed: " + reason));
         }
     }

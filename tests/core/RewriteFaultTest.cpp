@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "output/OldSettingsBlock.h"
 #include "platform/FileTests.h"
+#include "platform/IoError.h"
 #include "store/DatFile.h"
-#include "store/IoError.h"
 #include "store/TextFile.h"
 #include "support/TempDir.h"
 
@@ -45,13 +45,13 @@ struct FaultyWriter {
 };
 
 // A record with every byte set, so that any byte out of place shows.
-TCfgRecord Record(int index, unsigned char active) {
-    TCfgRecord::Bytes bytes;
+store::TCfgRecord Record(int index, unsigned char active) {
+    store::TCfgRecord::Bytes bytes;
     for (std::size_t i = 0; i < bytes.size(); ++i)
         bytes[i] = static_cast<unsigned char>(0x30 + (i * 5 + std::size_t(index) * 11) % 70);
     bytes[4] = active;
-    TCfgRecord record(bytes);
-    record.SetInteger(CfgField::Index, index);
+    store::TCfgRecord record(bytes);
+    record.SetInteger(store::CfgField::Index, index);
     return record;
 }
 
@@ -103,7 +103,7 @@ const Rewrite kRewrites[] = {
      [](const std::string& path, const store::StreamWriter& writer) {
          std::string bytes;
          store::ReadWholeFile(path, bytes);
-         store::ReplaceFile(path, *WithoutOldSettingsBlock(bytes), writer);
+         store::RewriteFile(path, *output::WithoutOldSettingsBlock(bytes), writer);
      }},
 };
 
@@ -143,7 +143,7 @@ TEST(RewriteFault, EveryFailedRewriteLeavesTheOldFileAndNoTemporaryFile) {
                 if (fault == Fault::WriterThrows)
                     ASSERT_THROW(rewrite.run(path, writer), std::runtime_error);
                 else
-                    ASSERT_THROW(rewrite.run(path, writer), IoError);
+                    ASSERT_THROW(rewrite.run(path, writer), platform::IoError);
                 ASSERT_EQ(ReadBytes(path), rewrite.before);
                 ASSERT_EQ(Names(dir.Path()), onlyTheFile);
             }

@@ -16,15 +16,15 @@ using Lines = std::vector<std::string>;
 
 namespace {
 
-GameSettings Plain() {
-    GameSettings s;
+output::GameSettings Plain() {
+    output::GameSettings s;
     s.environmentMip = "0";
     s.playerMip = "1";
     return s;
 }
 
 TEST(ConsoleScript, AllOffGivesTheTenFixedLines) {
-    EXPECT_THAT(GameLines(Plain()),
+    EXPECT_THAT(output::GameLines(Plain()),
                 ElementsAre("r_drawviewmodel 0", "crosshair 0", "m_filter 0", "gl_picmip 0", "gl_playermip 1",
                             "gl_texturemode GL_NEAREST", "gl_flashblend 1", "gl_polyblend 0", "gl_ztrick 1",
                             "gl_keeptjunctions 0"));
@@ -38,10 +38,10 @@ TEST(ConsoleScript, EveryTextureModeCombination) {
         {false, false, "gl_texturemode GL_NEAREST"},
     };
     for (const auto& [bilinear, mipmap, line] : cases) {
-        GameSettings s = Plain();
+        output::GameSettings s = Plain();
         s.bilinear = bilinear;
         s.mipmap = mipmap;
-        const Lines lines = GameLines(s);
+        const Lines lines = output::GameLines(s);
         EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
                                 [](auto& l) { return l.starts_with("gl_texturemode"); }),
                   1);
@@ -51,7 +51,7 @@ TEST(ConsoleScript, EveryTextureModeCombination) {
 
 struct LineCase {
     const char* what;
-    void (*change)(GameSettings&);
+    void (*change)(output::GameSettings&);
     Lines present;
     Lines absent;
 };
@@ -59,24 +59,27 @@ struct LineCase {
 TEST(ConsoleScript, OptionalAndTextLines) {
     const LineCase cases[] = {
         {"effects off give no line",
-         [](GameSettings&) {},
+         [](output::GameSettings&) {},
          {},
          {"r_shadows 0", "r_shadows 1", "r_wateralpha 0.7", "r_mirroralpha 0.3"}},
         {"effects on",
-         [](GameSettings& s) {
+         [](output::GameSettings& s) {
              s.shadows = s.water = s.mirrors = true, s.waterAlpha = "0.7", s.mirrorAlpha = "0.3";
          },
          {"r_shadows 1", "r_wateralpha 0.7", "r_mirroralpha 0.3"},
          {}},
-        {"water with an empty opacity", [](GameSettings& s) { s.water = true; }, {"r_wateralpha "}, {}},
+        {"water with an empty opacity",
+         [](output::GameSettings& s) { s.water = true; },
+         {"r_wateralpha "},
+         {}},
         {"an empty environment resolution",
-         [](GameSettings& s) { s.environmentMip = ""; },
+         [](output::GameSettings& s) { s.environmentMip = ""; },
          {"gl_picmip "},
          {}},
-        {"empty sensitivity", [](GameSettings& s) { s.sensitivity = ""; }, {}, {"sensitivity "}},
-        {"blank sensitivity", [](GameSettings& s) { s.sensitivity = " "; }, {"sensitivity  "}, {}},
+        {"empty sensitivity", [](output::GameSettings& s) { s.sensitivity = ""; }, {}, {"sensitivity "}},
+        {"blank sensitivity", [](output::GameSettings& s) { s.sensitivity = " "; }, {"sensitivity  "}, {}},
         {"the switches on",
-         [](GameSettings& s) {
+         [](output::GameSettings& s) {
              s.weapon = s.crosshair = s.filteredMouse = s.realLight = s.paletteShift = s.clearZBuffer = true;
              s.colinearVertexes = true;
          },
@@ -86,9 +89,9 @@ TEST(ConsoleScript, OptionalAndTextLines) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        GameSettings s = Plain();
+        output::GameSettings s = Plain();
         c.change(s);
-        const Lines lines = GameLines(s);
+        const Lines lines = output::GameLines(s);
         for (const auto& line : c.present)
             EXPECT_THAT(lines, Contains(line));
         for (const auto& line : c.absent)
@@ -97,55 +100,55 @@ TEST(ConsoleScript, OptionalAndTextLines) {
 }
 
 TEST(ConsoleScript, QuakeWorldLines) {
-    EXPECT_THAT(QuakeWorldLines({false, false, "", "", false}),
+    EXPECT_THAT(output::QuakeWorldLines({false, false, "", "", false}),
                 ElementsAre("cl_sbar 0", "cl_hudswap 0", "cl_predict_players 0"));
     EXPECT_THAT(
-        QuakeWorldLines({true, true, " ", "2500", true}),
+        output::QuakeWorldLines({true, true, " ", "2500", true}),
         ElementsAre("cl_sbar 1", "cl_hudswap 1", "pushlatency  ", "rate 2500", "cl_predict_players 1"));
 }
 
 TEST(ConsoleScript, OnlyTheQuakeWorldClientsScriptCarriesTheQuakeWorldLines) {
-    const QuakeWorldSettings qw{true, false, "-50", "", false};
+    const output::QuakeWorldSettings qw{true, false, "-50", "", false};
     Lines expected{"echo \"Tarvo setting variables...\""};
-    for (const auto& line : GameLines(Plain()))
+    for (const auto& line : output::GameLines(Plain()))
         expected.push_back(line);
     const Lines other = [&] {
         Lines l = expected;
         l.push_back("echo \"Done!\"");
         return l;
     }();
-    for (const auto& line : QuakeWorldLines(qw))
+    for (const auto& line : output::QuakeWorldLines(qw))
         expected.push_back(line);
     expected.push_back("echo \"Done!\"");
-    EXPECT_EQ(ConsoleScript(1, Plain(), qw), expected);
-    EXPECT_EQ(ConsoleScript(0, Plain(), qw), other);
-    EXPECT_EQ(ConsoleScript(2, Plain(), qw), other);
-    EXPECT_EQ(ScriptName(1), "Tarvow.cfg");
-    EXPECT_EQ(ScriptName(3), "Tarvo.cfg");
+    EXPECT_EQ(output::ConsoleScript(1, Plain(), qw), expected);
+    EXPECT_EQ(output::ConsoleScript(0, Plain(), qw), other);
+    EXPECT_EQ(output::ConsoleScript(2, Plain(), qw), other);
+    EXPECT_EQ(output::ScriptName(1), "Tarvow.cfg");
+    EXPECT_EQ(output::ScriptName(3), "Tarvo.cfg");
 }
 
 TEST(BatchFile, LayoutAndCallText) {
-    EXPECT_THAT(BatchFile(1, {"SET SST_GRXCLK=50"}, "C:\\QW\\glqwcl.exe -window"),
+    EXPECT_THAT(output::BatchFile(1, {"SET SST_GRXCLK=50"}, "C:\\QW\\glqwcl.exe -window"),
                 ElementsAre("", "rem -- Tarvo batchfile --", "", "SET SST_GRXCLK=50", "",
                             "C:\\QW\\glqwcl.exe -window %1 %2 %3 %4 %5 %6 %7 %8 %9 +exec Tarvow.cfg"));
-    EXPECT_EQ(BatchFile(0, {}, "D:\\").back(), "D:\\ %1 %2 %3 %4 %5 %6 %7 %8 %9 +exec Tarvo.cfg");
-    EXPECT_EQ(BatchName(1), "Tarvow.bat");
-    EXPECT_EQ(BatchName(2), "Tarvo.bat");
+    EXPECT_EQ(output::BatchFile(0, {}, "D:\\").back(), "D:\\ %1 %2 %3 %4 %5 %6 %7 %8 %9 +exec Tarvo.cfg");
+    EXPECT_EQ(output::BatchName(1), "Tarvow.bat");
+    EXPECT_EQ(output::BatchName(2), "Tarvo.bat");
 }
 
 TEST(ConsoleScript, ACrOrLfInATextStaysOnItsLine) {
-    GameSettings game = Plain();
+    output::GameSettings game = Plain();
     game.sensitivity = "3\nquit";
     game.environmentMip = "0\r\n";
-    const Lines script = ConsoleScript(1, game, {false, false, "", "25\r00", false});
+    const Lines script = output::ConsoleScript(1, game, {false, false, "", "25\r00", false});
     EXPECT_THAT(script, Contains("sensitivity 3 quit"));
     EXPECT_THAT(script, Contains("gl_picmip 0  "));
     EXPECT_THAT(script, Contains("rate 25 00"));
-    EXPECT_EQ(script.size(), 1 + GameLines(game).size() + 4 + 1) << "no line more";
+    EXPECT_EQ(script.size(), 1 + output::GameLines(game).size() + 4 + 1) << "no line more";
 }
 
 TEST(BatchFile, ACrOrLfInATextStaysOnItsLine) {
-    const Lines batch = BatchFile(0, {"SET SST_SCREENREFRESH=60\r"}, "C:\\QUAKE\\glquake\n-game ctf");
+    const Lines batch = output::BatchFile(0, {"SET SST_SCREENREFRESH=60\r"}, "C:\\QUAKE\\glquake\n-game ctf");
     EXPECT_THAT(batch,
                 ElementsAre("", "rem -- Tarvo batchfile --", "", "SET SST_SCREENREFRESH=60 ", "",
                             "C:\\QUAKE\\glquake -game ctf %1 %2 %3 %4 %5 %6 %7 %8 %9 +exec Tarvo.cfg"));
@@ -206,7 +209,7 @@ TEST_F(BatchCommand, TheProgramsPathIsQuotedWhenItHoldsABlank) {
         SCOPED_TRACE(c.what);
         for (const auto& program : c.programs)
             AddProgram(root + program);
-        EXPECT_EQ(BatchCommandLine(c.gameLine, {}), c.batchLine);
+        EXPECT_EQ(output::BatchCommandLine(c.gameLine, {}), c.batchLine);
         for (const auto& program : c.programs)
             std::filesystem::remove(root + program);
     }
@@ -230,10 +233,10 @@ TEST_F(BatchCommand, TheHeapSizeIsWrittenForCmdToTakeAsTyped) {
         {"16384>x%", root + "quake/glquake \\^\"+map", " -heapsize 16384^>x%%"},
     };
     for (const auto& c : cases) {
-        SystemOptions options;
+        output::SystemOptions options;
         options.heapSize = c.heapSize;
         options.sound = false;
-        const std::string line = BatchCommandLine(c.gameLine, options);
+        const std::string line = output::BatchCommandLine(c.gameLine, options);
         EXPECT_TRUE(line.ends_with(c.options + " -nosound"))
             << c.gameLine << " / " << c.heapSize << ": " << line;
     }
@@ -267,7 +270,7 @@ TEST(OldSettingsBlock, TheFirstBlockGoesAndEveryOtherByteStays) {
         {"an empty file", {"", std::nullopt}},
     };
     for (const auto& [what, io] : cases)
-        EXPECT_EQ(WithoutOldSettingsBlock(io.first), io.second) << what;
+        EXPECT_EQ(output::WithoutOldSettingsBlock(io.first), io.second) << what;
 }
 
 } // namespace

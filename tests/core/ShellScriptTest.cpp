@@ -14,19 +14,19 @@ using ::testing::UnorderedElementsAre;
 namespace {
 
 TEST(ShellScript, ExportsCdsAndExecsWithEveryWordQuoted) {
-    platform::ProgramStart start;
+    platform::PlannedStart start;
     start.directory = "/games/my quake/";
     start.arguments = {"/games/my quake/glquake", "-game", "it's"};
-    const std::string script = ShellScript({{"SST_GRXCLK", "50"}, {"SST_GAMMA", "1.3"}}, start);
+    const std::string script = output::ShellScript({{"SST_GRXCLK", "50"}, {"SST_GAMMA", "1.3"}}, start);
     EXPECT_EQ(script, "#!/bin/sh\n"
                       "# -- Tarvo shell script --\n"
                       "export SST_GRXCLK='50'\n"
                       "export SST_GAMMA='1.3'\n"
                       "cd '/games/my quake/' || exit\n"
                       "exec '/games/my quake/glquake' '-game' 'it'\\''s' \"$@\"\n");
-    EXPECT_EQ(ShellScriptName(1), "Tarvow.sh");
-    EXPECT_EQ(ShellScriptName(0), "Tarvo.sh");
-    EXPECT_EQ(ShellScriptName(2), "Tarvo.sh");
+    EXPECT_EQ(output::ShellScriptName(1), "Tarvow.sh");
+    EXPECT_EQ(output::ShellScriptName(0), "Tarvo.sh");
+    EXPECT_EQ(output::ShellScriptName(2), "Tarvo.sh");
 }
 
 TEST(ShellScript, TheShellTakesEveryCharacterAsItIs) {
@@ -36,11 +36,11 @@ TEST(ShellScript, TheShellTakesEveryCharacterAsItIs) {
     std::filesystem::create_directories(folder);
     const std::string record = dir.File("record.txt");
     RecordFakeGameTo(record);
-    platform::ProgramStart start;
+    platform::PlannedStart start;
     start.directory = folder;
     start.arguments = {TARVO_FAKE_GAME, strange, "", "-width"};
     const std::string script = dir.File("Tarvo.sh");
-    WriteBytes(script, ShellScript({{"SST_GAMMA", strange}}, start));
+    WriteBytes(script, output::ShellScript({{"SST_GAMMA", strange}}, start));
     std::filesystem::permissions(script, std::filesystem::perms::owner_all);
 
     EXPECT_EQ(RunProgram({script, "-extra", "a b", "$HOME"}), 0);

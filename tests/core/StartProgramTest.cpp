@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/StartProgram.h"
-#include "platform/ProgramStart.h"
+#include "platform/PlannedStart.h"
 #include "platform/WindowsCommandLine.h"
 #include "support/FakeGameRecord.h"
 #include "support/TempDir.h"
@@ -222,7 +222,7 @@ TEST_F(SystemWidePrograms, ABareCommandTheGameFolderLacksIsTakenFromPathAndRunsI
     const FakeGameRecord started = Started(quake + "quakespasm -width 640 +exec Tarvo.cfg", quake);
     EXPECT_EQ(started.cwd + "/", quake);
     EXPECT_THAT(started.arguments, ElementsAre("-width", "640", "+exec", "Tarvo.cfg"));
-    const platform::ProgramStart start = platform::PlanProgramStart(quake + "quakespasm -x", quake);
+    const platform::PlannedStart start = platform::PlanProgramStart(quake + "quakespasm -x", quake);
     EXPECT_EQ(start.file, bin + "quakespasm");
     EXPECT_TRUE(start.onPath);
     EXPECT_THAT(start.arguments, ElementsAre("quakespasm", "-x")) << "named as a shell names it";
@@ -251,14 +251,14 @@ TEST_F(SystemWidePrograms, OnlyABareNameMissingFromTheGameFolderIsLookedFor) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line + " in " + c.currentDir);
-        const platform::ProgramStart start = platform::PlanProgramStart(c.line, c.currentDir);
+        const platform::PlannedStart start = platform::PlanProgramStart(c.line, c.currentDir);
         EXPECT_EQ(start.file, c.file);
         EXPECT_EQ(start.found, c.found);
         EXPECT_EQ(start.onPath, c.onPath);
         EXPECT_EQ(start.arguments.back(), "-x") << "the arguments are the same";
     }
     EXPECT_EQ(platform::StartProgram(quake + "engines/quakespasm -x", quake, 1), ENOENT);
-    const platform::ProgramStart missing = platform::PlanProgramStart(quake + "missing -x", quake);
+    const platform::PlannedStart missing = platform::PlanProgramStart(quake + "missing -x", quake);
     EXPECT_EQ(missing.bareName, "missing");
     EXPECT_THAT(missing.arguments, ElementsAre("missing", "-x")) << "for a shell to look it up later";
 }
@@ -276,7 +276,7 @@ TEST_F(SystemWidePrograms, PathIsSearchedFromTheGameFolder) {
     for (const std::string path : {"engines", "engines/", "/nonexistent:engines"}) {
         SCOPED_TRACE(path);
         setenv("PATH", path.c_str(), 1);
-        const platform::ProgramStart start = platform::PlanProgramStart(quake + "quakespasm -x", quake);
+        const platform::PlannedStart start = platform::PlanProgramStart(quake + "quakespasm -x", quake);
         EXPECT_EQ(start.file, gameEngines + "quakespasm");
         EXPECT_TRUE(start.onPath);
     }
@@ -297,7 +297,7 @@ TEST_F(SystemWidePrograms, EveryEmptyEntryOfPathIsTheGameFolder) {
          {":" + nothing, nothing + ":", nothing + "::" + bin, std::string(), nothing + ":.:" + bin}) {
         SCOPED_TRACE("PATH=" + path);
         setenv("PATH", path.c_str(), 1);
-        const platform::ProgramStart start = platform::PlanProgramStart(quake + "glquake.exe -x", quake);
+        const platform::PlannedStart start = platform::PlanProgramStart(quake + "glquake.exe -x", quake);
         EXPECT_EQ(start.file, quake + "wine");
         EXPECT_THAT(start.arguments, ElementsAre("wine", quake + "glquake.exe", "-x"));
     }
@@ -336,7 +336,7 @@ TEST_F(WindowsPrograms, WineStartsThemInTheGameFolderWithTheEnvironment) {
                     ElementsAre(quake + "glquake.exe", "-width", "640", "+exec", "Tarvo.cfg"));
         EXPECT_EQ(started.cwd + "/", quake);
         EXPECT_THAT(started.environment, testing::Contains("SST_GAMMA=1.3"));
-        const platform::ProgramStart start = platform::PlanProgramStart(quake + "glquake.exe -x", quake);
+        const platform::PlannedStart start = platform::PlanProgramStart(quake + "glquake.exe -x", quake);
         EXPECT_TRUE(start.throughWine);
         EXPECT_EQ(start.file, bin + "wine");
         EXPECT_THAT(start.arguments, ElementsAre("wine", quake + "glquake.exe", "-x"));
@@ -347,7 +347,7 @@ TEST_F(WindowsPrograms, ANameWithoutExtensionFindsTheExe) {
     const FakeGameRecord started = Started(quake + "glquake -width 640", quake);
     EXPECT_EQ(started.file, bin + "wine");
     EXPECT_THAT(started.arguments, ElementsAre(quake + "glquake.exe", "-width", "640"));
-    const platform::ProgramStart start = platform::PlanProgramStart(quake + "glquake -x", quake);
+    const platform::PlannedStart start = platform::PlanProgramStart(quake + "glquake -x", quake);
     EXPECT_EQ(start.program, quake + "glquake.exe");
     EXPECT_TRUE(start.throughWine);
     EXPECT_FALSE(start.onPath);
@@ -361,7 +361,7 @@ TEST_F(WindowsPrograms, ANameWithoutExtensionFindsTheExe) {
 TEST_F(WindowsPrograms, WithoutWineTheStartFailsAsForAnyProgramThatCannotStart) {
     std::filesystem::remove(bin + "wine");
     EXPECT_NE(platform::StartProgram(quake + "glquake.exe -width 640", quake, 1), 0);
-    const platform::ProgramStart start = platform::PlanProgramStart(quake + "glquake.exe", quake);
+    const platform::PlannedStart start = platform::PlanProgramStart(quake + "glquake.exe", quake);
     EXPECT_TRUE(start.wineMissing);
     EXPECT_EQ(start.file, quake + "glquake.exe");
     EXPECT_THAT(start.arguments, ElementsAre("wine", quake + "glquake.exe")) << "a shell looks wine up";

@@ -34,17 +34,17 @@ ChildRun TarvoDat(const std::string& arguments) {
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
 }
 
-std::string Serialize(const std::vector<TCfgRecord>& records) {
+std::string Serialize(const std::vector<store::TCfgRecord>& records) {
     std::string bytes;
     for (const auto& record : records)
         bytes.append(record.RawBytes().begin(), record.RawBytes().end());
     return bytes;
 }
 
-TCfgRecord WithByte(const TCfgRecord& record, int offset, unsigned char byte) {
-    TCfgRecord::Bytes bytes = record.RawBytes();
+store::TCfgRecord WithByte(const store::TCfgRecord& record, int offset, unsigned char byte) {
+    store::TCfgRecord::Bytes bytes = record.RawBytes();
     bytes[std::size_t(offset)] = byte;
-    return TCfgRecord(bytes);
+    return store::TCfgRecord(bytes);
 }
 
 // Texts as a Windows program leaves them (Windows-1252, its five unassigned bytes among them), the
@@ -63,17 +63,17 @@ const std::array<std::string, 9> kTexts = {
 };
 
 // Every field of base set, flags to bytes other than 0 and 1 too, integers to their extremes.
-TCfgRecord Filled(TCfgRecord record) {
+store::TCfgRecord Filled(store::TCfgRecord record) {
     const std::array<std::int32_t, 4> integers = {std::numeric_limits<std::int32_t>::min(),
                                                   std::numeric_limits<std::int32_t>::max(), -1, 7};
     const std::array<unsigned char, 4> flags = {0, 1, 2, 255};
     std::size_t integer = 0, flag = 0, text = 0;
-    for (const auto& spec : CfgFields()) {
-        if (spec.kind == FieldKind::Integer)
+    for (const auto& spec : store::CfgFields()) {
+        if (spec.kind == store::FieldKind::Integer)
             record.SetInteger(spec.field, integers[integer++ % integers.size()]);
-        else if (spec.kind == FieldKind::Flag)
+        else if (spec.kind == store::FieldKind::Flag)
             record = WithByte(record, spec.offset, flags[flag++ % flags.size()]);
-        else if (spec.field == CfgField::Name)
+        else if (spec.field == store::CfgField::Name)
             record.SetText(spec.field, "C:\\Spiele\\Qu\xE4ke \x80 f\xFCr Caf\xE9");
         else
             record.SetText(spec.field, kTexts[text++ % kTexts.size()]);
@@ -82,14 +82,14 @@ TCfgRecord Filled(TCfgRecord record) {
 }
 
 // Records whose names, taken together, hold every byte value.
-std::vector<TCfgRecord> EveryByteInNames() {
-    std::vector<TCfgRecord> records;
+std::vector<store::TCfgRecord> EveryByteInNames() {
+    std::vector<store::TCfgRecord> records;
     for (int first = 0; first < 256; first += 50) {
         std::string name;
         for (int byte = first; byte < std::min(first + 50, 256); ++byte)
             name += static_cast<char>(byte);
         records.emplace_back();
-        records.back().SetText(CfgField::Name, name);
+        records.back().SetText(store::CfgField::Name, name);
     }
     return records;
 }
@@ -114,10 +114,10 @@ TEST(TarvoDat, DumpOfTheShippedFileIsItsSourceAndBuildsItBackByteForByte) {
 
 TEST(TarvoDat, WindowsTextsOddFlagsAndExtremeIntegersComeBackByteForByte) {
     TempDir dir;
-    TCfgRecord::Bytes leftovers;
+    store::TCfgRecord::Bytes leftovers;
     leftovers.fill(0xAA);
-    std::vector<TCfgRecord> records = {Filled(TCfgRecord(leftovers))};
-    std::vector<TCfgRecord> expected = {Filled(TCfgRecord())};
+    std::vector<store::TCfgRecord> records = {Filled(store::TCfgRecord(leftovers))};
+    std::vector<store::TCfgRecord> expected = {Filled(store::TCfgRecord())};
     for (const auto& record : EveryByteInNames()) {
         records.push_back(record);
         expected.push_back(record);
@@ -188,7 +188,7 @@ TEST(TarvoDat, BadJsonIsRefusedNamingFileAndRecordAndLeavesTheOutputAlone) {
 
 TEST(TarvoDat, BadDataFilesAndFailedWritesAreReportedWithTheFileName) {
     TempDir dir;
-    WriteBytes(dir.File("short.dat"), std::string(2 * TCfgRecord::kSize + 8, '\0'));
+    WriteBytes(dir.File("short.dat"), std::string(2 * store::TCfgRecord::kSize + 8, '\0'));
     std::filesystem::create_directory(dir.File("folder.dat"));
     const std::pair<std::string, std::string> cases[] = {
         {"dump " + dir.File("missing.dat"), dir.File("missing.dat") + ": no such file"},
@@ -232,7 +232,7 @@ TEST(TarvoDat, FiftyMegabyteInputsAreRefusedWithAMessage) {
     EXPECT_FALSE(std::filesystem::exists(dir.File("out.dat")));
 
     WriteBytes(dir.File("big.dat"), "");
-    std::filesystem::resize_file(dir.File("big.dat"), std::uintmax_t(TCfgRecord::kSize) * 273067);
+    std::filesystem::resize_file(dir.File("big.dat"), std::uintmax_t(store::TCfgRecord::kSize) * 273067);
     const ChildRun dump = TarvoDat("dump " + dir.File("big.dat"));
     EXPECT_EQ(dump.status, 1);
     EXPECT_EQ(dump.output, "tarvo-dat: " + dir.File("big.dat") +
@@ -241,19 +241,19 @@ TEST(TarvoDat, FiftyMegabyteInputsAreRefusedWithAMessage) {
 
 TEST(TarvoDat, TheLargestDataFileItDumpsItBuildsBack) {
     TempDir dir;
-    TCfgRecord::Bytes full;
+    store::TCfgRecord::Bytes full;
     full.fill(0xFF);
-    TCfgRecord widest(full);
-    for (const auto& spec : CfgFields())
-        if (spec.kind == FieldKind::Integer)
+    store::TCfgRecord widest(full);
+    for (const auto& spec : store::CfgFields())
+        if (spec.kind == store::FieldKind::Integer)
             widest.SetInteger(spec.field, std::numeric_limits<std::int32_t>::min());
-    WriteBytes(dir.File("Tarvo.dat"), Serialize(std::vector<TCfgRecord>(256, widest)));
+    WriteBytes(dir.File("Tarvo.dat"), Serialize(std::vector<store::TCfgRecord>(256, widest)));
     const ChildRun dump = TarvoDat("dump " + dir.File("Tarvo.dat"));
     ASSERT_EQ(dump.status, 0) << dump.output.substr(0, 200);
     WriteBytes(dir.File("dump.json"), dump.output);
     const ChildRun build = TarvoDat("build " + dir.File("dump.json") + " " + dir.File("again.dat"));
     EXPECT_EQ(build.status, 0) << build.output;
-    EXPECT_EQ(std::filesystem::file_size(dir.File("again.dat")), 256u * TCfgRecord::kSize);
+    EXPECT_EQ(std::filesystem::file_size(dir.File("again.dat")), 256u * store::TCfgRecord::kSize);
 }
 
 } // namespace

@@ -25,7 +25,7 @@ TEST(WrapperScript, AScriptThatPassesItsOwnBaseDirectoryNamesTheRealProgram) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        const auto wrapper = ScriptsOwnBaseDirectory(c.text);
+        const auto wrapper = output::ScriptsOwnBaseDirectory(c.text);
         ASSERT_EQ(wrapper.has_value(), c.realProgram.has_value());
         if (wrapper) {
             EXPECT_EQ(wrapper->realProgram, *c.realProgram);

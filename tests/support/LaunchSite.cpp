@@ -15,22 +15,23 @@ namespace {
 void WriteConfiguration(const std::string& dat, int i) {
     const char* names[] = {"Speed", "Speed + sync", "Quality", "Quality + sync", "No options", "Mine"};
     const bool mine = i == 5;
-    TCfgRecord record;
-    record.SetInteger(CfgField::Index, i);
-    record.SetFlag(CfgField::Active, mine);
-    record.SetText(CfgField::Name, names[i]);
-    record.SetInteger(CfgField::Res, mine ? 2 : 0);
-    record.SetText(CfgField::Mem, mine ? "16384" : "");
-    record.SetFlag(CfgField::Sound, !mine);
-    for (CfgField on : {CfgField::CDaudio, CfgField::Joy, CfgField::Tmap, CfgField::Logo})
+    store::TCfgRecord record;
+    record.SetInteger(store::CfgField::Index, i);
+    record.SetFlag(store::CfgField::Active, mine);
+    record.SetText(store::CfgField::Name, names[i]);
+    record.SetInteger(store::CfgField::Res, mine ? 2 : 0);
+    record.SetText(store::CfgField::Mem, mine ? "16384" : "");
+    record.SetFlag(store::CfgField::Sound, !mine);
+    for (store::CfgField on :
+         {store::CfgField::CDaudio, store::CfgField::Joy, store::CfgField::Tmap, store::CfgField::Logo})
         record.SetFlag(on, true);
-    record.SetFlag(CfgField::RSync, mine);
-    record.SetFlag(CfgField::Gamma, mine);
-    record.SetText(CfgField::GammaValue, "1.3");
-    record.SetInteger(CfgField::Refresh, 1);
-    record.SetInteger(CfgField::OverClk, mine ? 3 : 0);
-    record.SetText(CfgField::EnvRes, "0");
-    record.SetText(CfgField::PlayerRes, "1");
+    record.SetFlag(store::CfgField::RSync, mine);
+    record.SetFlag(store::CfgField::Gamma, mine);
+    record.SetText(store::CfgField::GammaValue, "1.3");
+    record.SetInteger(store::CfgField::Refresh, 1);
+    record.SetInteger(store::CfgField::OverClk, mine ? 3 : 0);
+    record.SetText(store::CfgField::EnvRes, "0");
+    record.SetText(store::CfgField::PlayerRes, "1");
     store::WriteRecord(dat, i, record);
 }
 

@@ -3,7 +3,7 @@
 // script as a launch does, once for each line it reads: the line is a mark put into the settings (mouse
 // sensitivity and heap size), so that every file tells which write it comes from. It answers each with
 // "done", or with the error or message the write met, on a line of its own.
-#include "store/IoError.h"
+#include "platform/IoError.h"
 #include "support/ScriptedDialogs.h"
 #include "toolkit/Application.h"
 #include "windows/Start.h"
@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
         std::string answer = "done";
         try {
             f.SaveCfgAndBat();
-        } catch (const IoError& error) {
+        } catch (const platform::IoError& error) {
             answer = error.what();
         }
         if (!dialogs.shown.empty())

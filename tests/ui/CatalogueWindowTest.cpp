@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/IoError.h"
 #include "store/Catalogue.h"
-#include "store/IoError.h"
 #include "store/TextFile.h"
 #include "support/LaunchSite.h"
 #include "support/Program.h"
@@ -104,7 +104,7 @@ TEST(CatalogueWindow, WithoutCatalogueLoadsChangeNothingAndSavesFail) {
         try {
             (f.*save)();
             ADD_FAILURE() << "no error";
-        } catch (const IoError& error) {
+        } catch (const platform::IoError& error) {
             EXPECT_THAT(error.what(), HasSubstr("file not found"));
         }
     }

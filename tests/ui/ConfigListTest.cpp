@@ -48,12 +48,12 @@ class ConfigList : public ::testing::Test {
 protected:
     void Open(int count, int active) {
         for (int i = 0; i < count; ++i) {
-            TCfgRecord record;
-            record.SetInteger(CfgField::Index, i);
-            record.SetFlag(CfgField::Active, i == active);
-            record.SetText(CfgField::Name, names[std::size_t(i)]);
-            record.SetText(CfgField::Mem, HeapOf(i));
-            record.SetFlag(CfgField::Sound, i % 2 == 1);
+            store::TCfgRecord record;
+            record.SetInteger(store::CfgField::Index, i);
+            record.SetFlag(store::CfgField::Active, i == active);
+            record.SetText(store::CfgField::Name, names[std::size_t(i)]);
+            record.SetText(store::CfgField::Mem, HeapOf(i));
+            record.SetFlag(store::CfgField::Sound, i % 2 == 1);
             store::WriteRecord(DatPath(), i, record);
         }
         WriteBytes(program.dir.File("Tarvo.ini"), ReadBytes(TARVO_RESOURCES "/Tarvo.ini"));
@@ -66,7 +66,7 @@ protected:
 
     std::string DatPath() const { return program.dir.File("Tarvo.dat"); }
     std::string DataFile() const { return ReadBytes(DatPath()); }
-    std::vector<TCfgRecord> Records() const { return store::ReadRecords(DatPath()).value(); }
+    std::vector<store::TCfgRecord> Records() const { return store::ReadRecords(DatPath()).value(); }
 
     void TypeHeap(const std::string& heap) {
         user::Click(*f->edtMem);
@@ -97,8 +97,8 @@ protected:
         const auto records = Records();
         ASSERT_EQ(records.size(), expected.size());
         for (int i = 0; i < int(records.size()); ++i) {
-            EXPECT_EQ(records[std::size_t(i)].Integer(CfgField::Index), i);
-            EXPECT_EQ(records[std::size_t(i)].Text(CfgField::Name), expected[std::size_t(i)]);
+            EXPECT_EQ(records[std::size_t(i)].Integer(store::CfgField::Index), i);
+            EXPECT_EQ(records[std::size_t(i)].Text(store::CfgField::Name), expected[std::size_t(i)]);
         }
     }
 
@@ -107,7 +107,7 @@ protected:
         ExpectRecordsInPlace(expected);
         const auto records = Records();
         for (int i = 0; i < int(records.size()); ++i)
-            EXPECT_EQ(records[std::size_t(i)].FlagByte(CfgField::Active), i == active ? 1 : 0) << i;
+            EXPECT_EQ(records[std::size_t(i)].FlagByte(store::CfgField::Active), i == active ? 1 : 0) << i;
     }
 
     std::vector<std::string> names = kNames; // as the data file holds them
@@ -116,9 +116,9 @@ protected:
     TdlgStart* start = nullptr;
 };
 
-std::string OptionBytes(const TCfgRecord& record) {
+std::string OptionBytes(const store::TCfgRecord& record) {
     const auto& bytes = record.RawBytes();
-    return {bytes.begin() + SpecOf(CfgField::Res).offset, bytes.end()};
+    return {bytes.begin() + store::SpecOf(store::CfgField::Res).offset, bytes.end()};
 }
 
 TEST_F(ConfigList, ANewConfigurationKeepsTheShownValuesAndOkWritesItAtTheEnd) {
@@ -129,7 +129,7 @@ TEST_F(ConfigList, ANewConfigurationKeepsTheShownValuesAndOkWritesItAtTheEnd) {
     EXPECT_EQ(f->cmbConfig->Text(), "");
     EXPECT_EQ(f->ActiveControl(), f->cmbConfig);
     EXPECT_EQ(QApplication::focusWidget(), f->cmbConfig->Combo());
-    EXPECT_EQ(Records()[2].Text(CfgField::Mem), "77777") << "New config saved the shown configuration";
+    EXPECT_EQ(Records()[2].Text(store::CfgField::Mem), "77777") << "New config saved the shown configuration";
     user::Type(*f, "Banshee");
     user::Press(*f, Qt::Key_Tab);
 
@@ -145,7 +145,7 @@ TEST_F(ConfigList, ANewConfigurationKeepsTheShownValuesAndOkWritesItAtTheEnd) {
     ExpectSoundFile(FirstNames(8, {"Banshee"}), 8);
     const auto records = Records();
     EXPECT_EQ(OptionBytes(records[8]), OptionBytes(records[2]));
-    EXPECT_EQ(records[8].Text(CfgField::Mem), "77777");
+    EXPECT_EQ(records[8].Text(store::CfgField::Mem), "77777");
     EXPECT_THAT(Trimmed(start->cmbLaunchConfig->Items()), ElementsAreArray(FirstNames(8, {"Banshee"})));
     EXPECT_EQ(start->cmbLaunchConfig->ItemIndex(), 8);
 }
@@ -215,11 +215,11 @@ TEST_F(ConfigList, NewConfigOnThePassThroughConfigurationShowsTheOptionTabs) {
 TEST_F(ConfigList, OpeningTheListSavesTheShownConfigurationAndChoosingAnotherLoadsIt) {
     Open(8, 5);
     TypeHeap("55555");
-    const TCfgRecord sixBefore = Records()[6];
+    const store::TCfgRecord sixBefore = Records()[6];
     user::Click(*f->cmbConfig);
     QAbstractItemView* entries = f->cmbConfig->Combo()->view();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(entries->window()));
-    EXPECT_EQ(Records()[5].Text(CfgField::Mem), "55555") << "saved before anything is chosen";
+    EXPECT_EQ(Records()[5].Text(store::CfgField::Mem), "55555") << "saved before anything is chosen";
     EXPECT_EQ(Records()[6].RawBytes(), sixBefore.RawBytes());
     QTest::keyClick(entries, Qt::Key_Escape);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !entries->isVisible(); }));
@@ -235,7 +235,7 @@ TEST_F(ConfigList, OpeningTheListSavesTheShownConfigurationAndChoosingAnotherLoa
     }
     EXPECT_EQ(f->edtMem->Text(), HeapOf(3)) << "the pass-through record loads nothing";
     EXPECT_TRUE(f->chbSound->Checked());
-    EXPECT_EQ(Records()[5].Text(CfgField::Mem), "55555");
+    EXPECT_EQ(Records()[5].Text(store::CfgField::Mem), "55555");
 }
 
 class OpeningTheList : public ConfigList, public ::testing::WithParamInterface<bool> {};
@@ -270,7 +270,7 @@ TEST_P(OpeningTheList, SavesNothingWithoutASelectedConfiguration) {
         EXPECT_EQ(DataFile(), before) << "the picked configuration is not saved over";
     }
     f->cmbConfig->Combo()->hidePopup();
-    EXPECT_EQ(Records()[5].Text(CfgField::Mem), entry ? "12" : HeapOf(5));
+    EXPECT_EQ(Records()[5].Text(store::CfgField::Mem), entry ? "12" : HeapOf(5));
 }
 
 INSTANTIATE_TEST_SUITE_P(States, OpeningTheList, ::testing::Bool(),
@@ -306,7 +306,7 @@ TEST_P(DeleteConfig, SelectsTheNextInItsPlaceOrTheOneBeforeTheLast) {
     EXPECT_THAT(Trimmed(start->cmbLaunchConfig->Items()), ElementsAreArray(left));
     EXPECT_EQ(start->cmbLaunchConfig->ItemIndex(), d.after);
     ExpectSoundFile(left, d.after);
-    EXPECT_EQ(Records()[std::size_t(d.after)].Text(CfgField::Mem), HeapOf(shown));
+    EXPECT_EQ(Records()[std::size_t(d.after)].Text(store::CfgField::Mem), HeapOf(shown));
 }
 
 INSTANTIATE_TEST_SUITE_P(Positions, DeleteConfig,
@@ -346,7 +346,7 @@ class EmptyNameEntry : public ConfigList, public ::testing::WithParamInterface<E
 TEST_P(EmptyNameEntry, ReturnsToTheConfigurationSelectedBefore) {
     const EmptyName e = GetParam();
     Open(8, e.selected);
-    const TCfgRecord lastBefore = Records()[7];
+    const store::TCfgRecord lastBefore = Records()[7];
     TypeHeap("22222");
     user::Click(*f->btnNewCfg);
     const std::string saved = DataFile();
@@ -367,9 +367,9 @@ TEST_P(EmptyNameEntry, ReturnsToTheConfigurationSelectedBefore) {
     const auto records = Records();
     ASSERT_EQ(records.size(), 8u);
     EXPECT_EQ(OptionBytes(records[7]), OptionBytes(lastBefore));
-    EXPECT_EQ(records[7].Text(CfgField::Name), "Last");
+    EXPECT_EQ(records[7].Text(store::CfgField::Name), "Last");
     if (e.selected >= 0)
-        EXPECT_EQ(records[std::size_t(e.selected)].Text(CfgField::Mem), "22222");
+        EXPECT_EQ(records[std::size_t(e.selected)].Text(store::CfgField::Mem), "22222");
     else
         EXPECT_EQ(DataFile(), saved) << "with nothing selected nothing is saved";
 }
@@ -492,7 +492,7 @@ TEST_P(NameWidth, TheEntryTakesWhatTheRecordHolds) {
     user::Press(*f, Qt::Key_Tab);
     EXPECT_EQ(f->cmbConfig->Item(8), n.stored);
     user::Click(*f->btnOK);
-    EXPECT_EQ(Records().at(8).Text(CfgField::Name), n.stored);
+    EXPECT_EQ(Records().at(8).Text(store::CfgField::Name), n.stored);
 }
 
 // A name picked from the list into the entry is taken as it is stored, even where it shows as more than
@@ -506,7 +506,7 @@ TEST_F(ConfigList, AConfigurationPickedIntoTheEntryKeepsItsBytes) {
     user::Press(*f, Qt::Key_Tab);
     EXPECT_EQ(f->cmbConfig->Item(8), names[7]);
     user::Click(*f->btnOK);
-    EXPECT_EQ(Records()[8].Text(CfgField::Name), names[7]);
+    EXPECT_EQ(Records()[8].Text(store::CfgField::Name), names[7]);
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, NameWidth,

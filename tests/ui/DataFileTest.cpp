@@ -91,9 +91,9 @@ TEST(DataFile, StartUpLoadsTheActiveRecordIntoEveryControl) {
 
 TEST(DataFile, OddStoredBytes) {
     Program program;
-    TCfgRecord record;
-    record.SetText(CfgField::Name, "odd");
-    record.SetFlag(CfgField::Active, true);
+    store::TCfgRecord record;
+    record.SetText(store::CfgField::Name, "odd");
+    record.SetFlag(store::CfgField::Active, true);
     std::string bytes(record.RawBytes().begin(), record.RawBytes().end());
     bytes[110] = 2; // HUD
     bytes[60] = 2;  // window
@@ -108,10 +108,10 @@ TEST(DataFile, OddStoredBytes) {
 
 TEST(DataFile, PassThroughRecordAndPositionsPastTheEndChangeNoControl) {
     Program program;
-    TCfgRecord record;
-    record.SetInteger(CfgField::Index, 4);
-    record.SetText(CfgField::Mem, "999");
-    record.SetText(CfgField::Name, "plain");
+    store::TCfgRecord record;
+    record.SetInteger(store::CfgField::Index, 4);
+    record.SetText(store::CfgField::Mem, "999");
+    record.SetText(store::CfgField::Name, "plain");
     const std::string bytes(record.RawBytes().begin(), record.RawBytes().end());
     WriteBytes(program.dir.File("Tarvo.dat"), bytes);
     program.Start();
@@ -122,13 +122,13 @@ TEST(DataFile, PassThroughRecordAndPositionsPastTheEndChangeNoControl) {
     f.cmbConfig->SetItemIndex(0);
     f.LoadDat();
     EXPECT_EQ(f.edtMem->Text(), "");
-    EXPECT_EQ(program.shared.CfgRec.Text(CfgField::Mem), "999") << "the record is still read";
+    EXPECT_EQ(program.shared.CfgRec.Text(store::CfgField::Mem), "999") << "the record is still read";
     EXPECT_EQ(program.shared.GameDir, "") << "no SetFVars for the pass-through record";
     f.cmbConfig->SetItemIndex(1);
     f.LoadDat();
     EXPECT_EQ(f.edtMem->Text(), "");
-    program.shared.CfgRec = TCfgRecord();
-    record.SetInteger(CfgField::Index, 0);
+    program.shared.CfgRec = store::TCfgRecord();
+    record.SetInteger(store::CfgField::Index, 0);
     WriteBytes(program.dir.File("Tarvo.dat"),
                std::string(record.RawBytes().begin(), record.RawBytes().end()));
     f.cmbConfig->SetItemIndex(0);
@@ -143,15 +143,15 @@ TEST(DataFile, SaveDatWithoutSelectionFillsTheRecordOnly) {
     program.Start();
     program.formMain->edtMem->SetText("8192");
     program.formMain->SaveDat();
-    EXPECT_EQ(program.shared.CfgRec.Text(CfgField::Mem), "8192");
-    EXPECT_EQ(program.shared.CfgRec.Integer(CfgField::Index), -1);
+    EXPECT_EQ(program.shared.CfgRec.Text(store::CfgField::Mem), "8192");
+    EXPECT_EQ(program.shared.CfgRec.Integer(store::CfgField::Index), -1);
     EXPECT_FALSE(std::filesystem::exists(program.dir.File("Tarvo.dat")));
 }
 
 TEST(DataFile, DeletingTheOnlyRecordRemovesTheFile) {
     Program program;
     program.Start();
-    TCfgRecord record;
+    store::TCfgRecord record;
     WriteBytes(program.dir.File("Tarvo.dat"),
                std::string(record.RawBytes().begin(), record.RawBytes().end()));
     program.formMain->DelCfgRec(0);

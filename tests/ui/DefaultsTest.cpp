@@ -63,9 +63,9 @@ class Defaults : public ::testing::TestWithParam<int> {
 protected:
     Defaults() {
         for (int i = 0; i < 6; ++i) {
-            TCfgRecord record;
-            record.SetInteger(CfgField::Index, i);
-            record.SetText(CfgField::Name, "Config " + std::to_string(i));
+            store::TCfgRecord record;
+            record.SetInteger(store::CfgField::Index, i);
+            record.SetText(store::CfgField::Name, "Config " + std::to_string(i));
             store::WriteRecord(program.dir.File("Tarvo.dat"), i, record);
         }
         WriteBytes(program.dir.File("Tarvo.ini"), ReadBytes(TARVO_RESOURCES "/Tarvo.ini"));
@@ -105,13 +105,13 @@ TEST_P(BuiltInDefaults, DefaultSetsEveryControlOfTheRowAndSavesOnlyWithOk) {
     EXPECT_EQ(ReadBytes(program.dir.File("Tarvo.dat")), dataBefore) << "nothing is written until OK";
 
     user::Click(*f->btnOK);
-    const TCfgRecord saved = *store::ReadRecord(program.dir.File("Tarvo.dat"), p);
-    EXPECT_EQ(saved.Text(CfgField::PlayerRes), "1");
-    EXPECT_EQ(saved.Flag(CfgField::Zbuf), p >= 2);
-    EXPECT_EQ(saved.Flag(CfgField::RSync), p % 2 == 1);
-    EXPECT_EQ(saved.Integer(CfgField::OverClk), 0);
-    EXPECT_TRUE(saved.Flag(CfgField::Gamma));
-    EXPECT_EQ(saved.Text(CfgField::GammaValue), "1.3");
+    const store::TCfgRecord saved = *store::ReadRecord(program.dir.File("Tarvo.dat"), p);
+    EXPECT_EQ(saved.Text(store::CfgField::PlayerRes), "1");
+    EXPECT_EQ(saved.Flag(store::CfgField::Zbuf), p >= 2);
+    EXPECT_EQ(saved.Flag(store::CfgField::RSync), p % 2 == 1);
+    EXPECT_EQ(saved.Integer(store::CfgField::OverClk), 0);
+    EXPECT_TRUE(saved.Flag(store::CfgField::Gamma));
+    EXPECT_EQ(saved.Text(store::CfgField::GammaValue), "1.3");
 }
 
 INSTANTIATE_TEST_SUITE_P(Positions0To3, BuiltInDefaults, ::testing::Values(0, 1, 2, 3));

@@ -29,8 +29,8 @@ std::string Fixture(const std::string& name) {
 class Session {
 public:
     explicit Session(const std::string& catalogue = Fixture("games.ini")) {
-        TCfgRecord record;
-        record.SetText(CfgField::Name, "Voodoo 1");
+        store::TCfgRecord record;
+        record.SetText(store::CfgField::Name, "Voodoo 1");
         store::WriteRecord(program.dir.File("Tarvo.dat"), 0, record);
         WriteBytes(program.dir.File("Tarvo.ini"), catalogue);
         program.Start();

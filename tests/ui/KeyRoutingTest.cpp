@@ -138,10 +138,10 @@ class SettingsKeys : public ::testing::Test {
 protected:
     SettingsKeys() {
         for (int i = 0; i < 2; ++i) {
-            TCfgRecord record;
-            record.SetInteger(CfgField::Index, i);
-            record.SetFlag(CfgField::Active, i == 1);
-            record.SetText(CfgField::Name, "Config " + std::to_string(i));
+            store::TCfgRecord record;
+            record.SetInteger(store::CfgField::Index, i);
+            record.SetFlag(store::CfgField::Active, i == 1);
+            record.SetText(store::CfgField::Name, "Config " + std::to_string(i));
             store::WriteRecord(program.dir.File("Tarvo.dat"), i, record);
         }
         WriteBytes(program.dir.File("Tarvo.ini"), ReadBytes(TARVO_RESOURCES "/Tarvo.ini"));
@@ -208,7 +208,7 @@ TEST_F(SettingsKeys, EnterInAnEditPressesOk) {
     user::Type(*f, "4096");
     user::Press(*f, Qt::Key_Return);
     EXPECT_FALSE(f->Visible());
-    EXPECT_EQ(store::ReadRecord(program.dir.File("Tarvo.dat"), 1)->Text(CfgField::Mem), "4096");
+    EXPECT_EQ(store::ReadRecord(program.dir.File("Tarvo.dat"), 1)->Text(store::CfgField::Mem), "4096");
 }
 
 TEST_F(SettingsKeys, EscInAPickOnlyListCancels) {

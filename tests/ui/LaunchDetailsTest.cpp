@@ -124,10 +124,11 @@ TformLaunchDetails& OpenDetails(LaunchSite& site) {
 }
 
 // The details as the window shows them, read once it has been closed again.
-LaunchDescription DetailsOnce(LaunchSite& site) {
+output::LaunchDescription DetailsOnce(LaunchSite& site) {
     TformLaunchDetails& details = OpenDetails(site);
-    const LaunchDescription description = details.Description();
-    EXPECT_EQ(details.memDetails->Lines(), DescriptionText(description)) << "the window shows them all";
+    const output::LaunchDescription description = details.Description();
+    EXPECT_EQ(details.memDetails->Lines(), output::DescriptionText(description))
+        << "the window shows them all";
     user::Click(*details.btnClose);
     EXPECT_FALSE(details.Visible());
     // The desktop gives the start window back its activation; the offscreen platform has no one to do it.
@@ -135,7 +136,7 @@ LaunchDescription DetailsOnce(LaunchSite& site) {
     return description;
 }
 
-std::vector<std::string> LaunchedArguments(const LaunchDescription& description) {
+std::vector<std::string> LaunchedArguments(const output::LaunchDescription& description) {
     const auto& arguments = description.start.arguments;
     return {arguments.begin() + 1, arguments.end()};
 }
@@ -148,9 +149,9 @@ protected:
     }
 };
 
-std::vector<std::string> AsAssignments(const std::vector<GlideVariable>& variables) {
+std::vector<std::string> AsAssignments(const std::vector<output::GlideVariable>& variables) {
     std::vector<std::string> assignments;
-    for (const GlideVariable& variable : variables)
+    for (const output::GlideVariable& variable : variables)
         assignments.push_back(variable.name + "=" + variable.value);
     return assignments;
 }
@@ -178,7 +179,7 @@ TEST_F(LaunchDetails, WithOptionsTheyAreWhatTheLaunchThenDoes) {
     StartShown();
     user::ChooseEntry(*s->cmbLaunchGame, 2);
     user::ChooseEntry(*s->cmbLaunchMod, 1);
-    const LaunchDescription details = DetailsOnce(*this);
+    const output::LaunchDescription details = DetailsOnce(*this);
     EXPECT_THAT(details.problems, IsEmpty());
     EXPECT_THAT(details.start.arguments,
                 ElementsAre(hexen + "game", "-portals", "-width", "640", "-height", "480", "-heapsize",
@@ -207,11 +208,11 @@ TEST_F(LaunchDetails, WithOptionsTheyAreWhatTheLaunchThenDoes) {
 TEST_F(LaunchDetails, ThePassThroughConfigurationShowsThePlainCommandLine) {
     StartShown();
     user::ChooseEntry(*s->cmbLaunchConfig, 4);
-    const LaunchDescription details = DetailsOnce(*this);
-    EXPECT_THAT(DescriptionText(details), Contains("Glide variables: none: the plain command line"));
+    const output::LaunchDescription details = DetailsOnce(*this);
+    EXPECT_THAT(output::DescriptionText(details), Contains("Glide variables: none: the plain command line"));
     EXPECT_THAT(details.plan.environment, IsEmpty());
     EXPECT_EQ(details.plan.commandLine, quake + "game -quake");
-    EXPECT_THAT(DescriptionText(details), Contains("Command line: '" + quake + "game' '-quake'"));
+    EXPECT_THAT(output::DescriptionText(details), Contains("Command line: '" + quake + "game' '-quake'"));
 
     user::Click(*s->rbtnLaunch);
     const FakeGameRecord launched = Started();
@@ -273,7 +274,7 @@ TEST_F(LaunchDetails, TheLogsOfTheGameAndOfQuakeSpyAreListedWithTheFiles) {
     const std::string state = root + "state";
     setenv("XDG_STATE_HOME", state.c_str(), 1);
     StartShown();
-    const std::vector<std::string> text = DescriptionText(DetailsOnce(*this));
+    const std::vector<std::string> text = output::DescriptionText(DetailsOnce(*this));
     unsetenv("XDG_STATE_HOME");
     const auto files = std::find(text.begin(), text.end(), "Files a launch writes:");
     const auto problems = std::find(text.begin(), text.end(), "Problems:");
@@ -437,7 +438,7 @@ TEST(LaunchDetailsProblems, EachIsNamedAndTheLaunchMeetsIt) {
         c.arrange(site);
         site.StartShown();
         const std::string problem = "    " + c.problem(site);
-        EXPECT_THAT(DescriptionText(DetailsOnce(site)), Contains(problem));
+        EXPECT_THAT(output::DescriptionText(DetailsOnce(site)), Contains(problem));
 
         user::Click(*site.s->rbtnLaunch);
         std::vector<std::string> shown;

@@ -34,7 +34,8 @@ protected:
 
     // What a launch sets, from the saved configuration.
     void SetEnvironmentOfLaunch() {
-        f->SetEnvVars(PlanLaunch(program.dlgStart->ChoicesOfLaunch(program.shared.CfgRec)).environment);
+        f->SetEnvVars(
+            output::PlanLaunch(program.dlgStart->ChoicesOfLaunch(program.shared.CfgRec)).environment);
     }
 
     Program program;
@@ -51,7 +52,8 @@ TEST_F(Launch, TheLaunchLineTakesTheOptionsOfTheControls) {
     f->chbJoy->SetChecked(false);
     f->edtWdir->SetText("C:\\QUAKE\\");
     f->edtCmd->SetText("glquake.exe");
-    const LaunchPlan plan = PlanLaunch(program.dlgStart->ChoicesOfLaunch(program.shared.CfgRec));
+    const output::LaunchPlan plan =
+        output::PlanLaunch(program.dlgStart->ChoicesOfLaunch(program.shared.CfgRec));
     EXPECT_EQ(plan.commandLine, "C:\\QUAKE\\glquake.exe -width 320 -height 200 -window -heapsize 16384 "
                                 "-nosound -nojoy +exec Tarvo.cfg");
     EXPECT_EQ(plan.currentDir, "C:\\QUAKE\\");
@@ -73,8 +75,8 @@ TEST_F(Launch, TheEnvironmentTakesTheSavedGammaAndKeepsWhatEarlierLaunchesSet) {
     EXPECT_STREQ(std::getenv("SST_GRXCLK"), "58");
     EXPECT_STREQ(std::getenv("FX_GLIDE_NO_SPLASH"), "1");
     std::vector<std::string> batch;
-    for (const GlideVariable& variable : PlanGameFiles({}, f->WalkSettingsOfControls()).glide)
-        batch.push_back(BatchLine(variable));
+    for (const output::GlideVariable& variable : output::PlanGameFiles({}, f->WalkSettingsOfControls()).glide)
+        batch.push_back(output::BatchLine(variable));
     EXPECT_THAT(batch, Contains("SET SST_GAMMA=1.3456789012"));
     EXPECT_THAT(batch, Contains("SET SST_SCREENREFRESH="));
 

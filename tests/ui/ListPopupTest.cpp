@@ -30,9 +30,9 @@ TEST(ListPopup, NoListOfEitherWindowHasItsPopupBeforeItOpens) {
 TEST(ListPopup, APopupBuiltOnOpeningShowsTheListsFont) {
     Program program;
     for (int i = 0; i < 2; ++i) {
-        TCfgRecord record;
-        record.SetInteger(CfgField::Index, i);
-        record.SetText(CfgField::Name, i == 0 ? "Speed" : "Quality");
+        store::TCfgRecord record;
+        record.SetInteger(store::CfgField::Index, i);
+        record.SetText(store::CfgField::Name, i == 0 ? "Speed" : "Quality");
         store::WriteRecord(program.dir.File("Tarvo.dat"), i, record);
     }
     program.Start();

@@ -77,12 +77,12 @@ protected:
                                                              "99",
                                                              "Qspy.exe"});
         for (int i = 0; i < 2; ++i) {
-            TCfgRecord record;
-            record.SetInteger(CfgField::Index, i);
-            record.SetFlag(CfgField::Active, i == 1);
-            record.SetText(CfgField::Name, i == 0 ? "Speed" : "Mine");
-            record.SetInteger(CfgField::Res, 2);
-            record.SetText(CfgField::Mem, "16384");
+            store::TCfgRecord record;
+            record.SetInteger(store::CfgField::Index, i);
+            record.SetFlag(store::CfgField::Active, i == 1);
+            record.SetText(store::CfgField::Name, i == 0 ? "Speed" : "Mine");
+            record.SetInteger(store::CfgField::Res, 2);
+            record.SetText(store::CfgField::Mem, "16384");
             store::WriteRecord(program.dir.File("Tarvo.dat"), i, record);
         }
         RecordFakeGameTo(record);

@@ -26,12 +26,12 @@ class SettingsWindow : public ::testing::Test {
 protected:
     SettingsWindow() {
         for (int i = 0; i < int(kConfigs.size()); ++i) {
-            TCfgRecord record;
-            record.SetInteger(CfgField::Index, i);
-            record.SetFlag(CfgField::Active, i == 1 || i == 3);
-            record.SetText(CfgField::Name, kConfigs[std::size_t(i)]);
-            record.SetText(CfgField::Mem, std::to_string(8192 * (i + 1)));
-            record.SetFlag(CfgField::Sound, true);
+            store::TCfgRecord record;
+            record.SetInteger(store::CfgField::Index, i);
+            record.SetFlag(store::CfgField::Active, i == 1 || i == 3);
+            record.SetText(store::CfgField::Name, kConfigs[std::size_t(i)]);
+            record.SetText(store::CfgField::Mem, std::to_string(8192 * (i + 1)));
+            record.SetFlag(store::CfgField::Sound, true);
             store::WriteRecord(program.dir.File("Tarvo.dat"), i, record);
         }
         WriteBytes(program.dir.File("Tarvo.ini"), ReadBytes(TARVO_RESOURCES "/Tarvo.ini"));
@@ -43,7 +43,7 @@ protected:
 
     std::string DataFile() const { return ReadBytes(program.dir.File("Tarvo.dat")); }
     std::string Catalogue() const { return ReadBytes(program.dir.File("Tarvo.ini")); }
-    TCfgRecord Record(int p) const { return *store::ReadRecord(program.dir.File("Tarvo.dat"), p); }
+    store::TCfgRecord Record(int p) const { return *store::ReadRecord(program.dir.File("Tarvo.dat"), p); }
 
     // Back at the start window: the settings window hidden, the start window active in the middle of
     // the screen.
@@ -79,13 +79,14 @@ TEST_F(SettingsWindow, OkStoresTheOptionsAndTheCatalogueAndCopiesTheListsToTheSt
     user::Press(*f, Qt::Key_Down);
     user::Click(*f->btnOK);
 
-    const TCfgRecord saved = Record(3);
-    EXPECT_EQ(saved.Text(CfgField::Name), "Voodoo 3");
-    EXPECT_TRUE(saved.Flag(CfgField::Win));
-    EXPECT_EQ(saved.Text(CfgField::Mem), "65536");
-    EXPECT_TRUE(saved.Flag(CfgField::Active));
-    EXPECT_FALSE(Record(1).Flag(CfgField::Active)) << "only the start window's configuration is active";
-    EXPECT_EQ(Record(1).Text(CfgField::Mem), "16384") << "no other record is written";
+    const store::TCfgRecord saved = Record(3);
+    EXPECT_EQ(saved.Text(store::CfgField::Name), "Voodoo 3");
+    EXPECT_TRUE(saved.Flag(store::CfgField::Win));
+    EXPECT_EQ(saved.Text(store::CfgField::Mem), "65536");
+    EXPECT_TRUE(saved.Flag(store::CfgField::Active));
+    EXPECT_FALSE(Record(1).Flag(store::CfgField::Active))
+        << "only the start window's configuration is active";
+    EXPECT_EQ(Record(1).Text(store::CfgField::Mem), "16384") << "no other record is written";
     const auto catalogue = *store::ReadTextFile(program.dir.File("Tarvo.ini"));
     EXPECT_EQ(catalogue[0], "0");
     EXPECT_EQ(catalogue[1], "1") << "the modification chosen";

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // In a folder that others may write, a rewrite follows a symbolic link only when it is the user's own or
 // the folder owner's: another user's link there must not make the launch overwrite one of the user's files.
-#include "store/IoError.h"
+#include "platform/IoError.h"
 #include "store/TextFile.h"
 #include "support/Program.h"
 
@@ -79,7 +79,7 @@ ino_t InodeOf(const std::string& path) {
 template <typename Call> std::string IoErrorOf(Call call) {
     try {
         call();
-    } catch (const IoError& error) {
+    } catch (const platform::IoError& error) {
         return error.what();
     }
     return "";

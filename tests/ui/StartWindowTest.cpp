@@ -73,20 +73,21 @@ public:
 
     void WriteConfiguration(int i, bool active) {
         const char* names[] = {"Speed", "Speed + sync", "Quality", "Quality + sync", "No options", "Mine"};
-        TCfgRecord record;
-        record.SetInteger(CfgField::Index, i);
-        record.SetFlag(CfgField::Active, active);
-        record.SetText(CfgField::Name, names[i]);
-        record.SetInteger(CfgField::Res, i == 5 ? 2 : 0);
-        record.SetText(CfgField::Mem, i == 5 ? "16384" : "");
-        record.SetFlag(CfgField::Sound, i != 5);
-        for (CfgField on : {CfgField::CDaudio, CfgField::Joy, CfgField::Tmap, CfgField::Logo})
+        store::TCfgRecord record;
+        record.SetInteger(store::CfgField::Index, i);
+        record.SetFlag(store::CfgField::Active, active);
+        record.SetText(store::CfgField::Name, names[i]);
+        record.SetInteger(store::CfgField::Res, i == 5 ? 2 : 0);
+        record.SetText(store::CfgField::Mem, i == 5 ? "16384" : "");
+        record.SetFlag(store::CfgField::Sound, i != 5);
+        for (store::CfgField on :
+             {store::CfgField::CDaudio, store::CfgField::Joy, store::CfgField::Tmap, store::CfgField::Logo})
             record.SetFlag(on, true);
-        record.SetFlag(CfgField::RSync, i == 5);
-        record.SetInteger(CfgField::Refresh, 1);
-        record.SetInteger(CfgField::OverClk, i == 5 ? 3 : 0);
-        record.SetText(CfgField::EnvRes, "0");
-        record.SetText(CfgField::PlayerRes, "1");
+        record.SetFlag(store::CfgField::RSync, i == 5);
+        record.SetInteger(store::CfgField::Refresh, 1);
+        record.SetInteger(store::CfgField::OverClk, i == 5 ? 3 : 0);
+        record.SetText(store::CfgField::EnvRes, "0");
+        record.SetText(store::CfgField::PlayerRes, "1");
         store::WriteRecord(program.dir.File("Tarvo.dat"), i, record);
     }
 
@@ -97,11 +98,11 @@ public:
         ASSERT_TRUE(user::ShowActive(*s));
     }
 
-    std::vector<TCfgRecord> Records() { return *store::ReadRecords(program.dir.File("Tarvo.dat")); }
+    std::vector<store::TCfgRecord> Records() { return *store::ReadRecords(program.dir.File("Tarvo.dat")); }
     int ActiveRecord() {
         const auto records = Records();
         for (std::size_t i = 0; i < records.size(); ++i)
-            if (records[i].FlagByte(CfgField::Active) == 1)
+            if (records[i].FlagByte(store::CfgField::Active) == 1)
                 return int(i);
         return -1;
     }
@@ -203,7 +204,7 @@ TEST_F(StartWindow, RefusalsShowTheirMessageAndStartNothing) {
             site.program.dialogs.shown,
             ElementsAre(ScriptedDialogs::Shown{
                 "error", "Error", "Game not found!\rClick on tools and check your dir/commandline."}));
-        EXPECT_TRUE(site.Records()[5].Flag(CfgField::Shadows)) << "the configuration was saved first";
+        EXPECT_TRUE(site.Records()[5].Flag(store::CfgField::Shadows)) << "the configuration was saved first";
         EXPECT_EQ(site.s->rbtnLaunch->CommandLine(), "");
     }
     {
@@ -348,7 +349,7 @@ TEST_F(StartWindow, TheCloseButtonSavesOnlyWithAConfigurationAndAGame) {
             site.program.shared.GameCmd.clear();
         site.f->chbShadows->SetChecked(true);
         user::Click(*site.s->sbtnClose);
-        EXPECT_EQ(site.Records()[5].Flag(CfgField::Shadows), game);
+        EXPECT_EQ(site.Records()[5].Flag(store::CfgField::Shadows), game);
         EXPECT_EQ(std::filesystem::exists(site.root + "quake/Tarvo.bat"), game);
         EXPECT_EQ(site.s->formMain, nullptr);
         EXPECT_FALSE(site.s->Visible());
@@ -404,9 +405,9 @@ TEST(StartWindowNames, TheShippedNamesFitAndAWideEntryOpensWide) {
     const auto names = ShippedNames();
     ASSERT_EQ(names.size(), 5u);
     for (int i = 0; i < 5; ++i) {
-        TCfgRecord record;
-        record.SetInteger(CfgField::Index, i);
-        record.SetText(CfgField::Name, names[std::size_t(i)]);
+        store::TCfgRecord record;
+        record.SetInteger(store::CfgField::Index, i);
+        record.SetText(store::CfgField::Name, names[std::size_t(i)]);
         store::WriteRecord(site.program.dir.File("Tarvo.dat"), i, record);
     }
     site.StartShown();

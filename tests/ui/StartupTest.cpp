@@ -18,10 +18,10 @@ protected:
 
     void WriteConfigs(const std::vector<std::string>& names, int active) {
         for (int i = 0; i < int(names.size()); ++i) {
-            TCfgRecord record;
-            record.SetInteger(CfgField::Index, i);
-            record.SetFlag(CfgField::Active, i == active);
-            record.SetText(CfgField::Name, names[std::size_t(i)]);
+            store::TCfgRecord record;
+            record.SetInteger(store::CfgField::Index, i);
+            record.SetFlag(store::CfgField::Active, i == active);
+            record.SetText(store::CfgField::Name, names[std::size_t(i)]);
             store::WriteRecord(program.dir.File("Tarvo.dat"), i, record);
         }
     }

@@ -25,16 +25,16 @@ std::string Lines(const std::vector<std::string>& lines) {
     return text;
 }
 
-std::string Bytes(const TCfgRecord& record) {
+std::string Bytes(const store::TCfgRecord& record) {
     return {record.RawBytes().begin(), record.RawBytes().end()};
 }
 
 // One active configuration whose name and heap size hold text.
 std::string DataFileWith(const std::string& text) {
-    TCfgRecord record;
-    record.SetFlag(CfgField::Active, true);
-    record.SetText(CfgField::Name, text);
-    record.SetText(CfgField::Mem, text);
+    store::TCfgRecord record;
+    record.SetFlag(store::CfgField::Active, true);
+    record.SetText(store::CfgField::Name, text);
+    record.SetText(store::CfgField::Mem, text);
     return Bytes(record);
 }
 
@@ -214,9 +214,9 @@ TEST(TypedText, IsStoredAsUtf8) {
     QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
     Type(name, u"Voodoo² für Jürgen €"_s);
     f.SaveDat();
-    const TCfgRecord record(*store::ReadRecord(program.shared.DatPath, 0));
-    EXPECT_EQ(record.Text(CfgField::Name), "Voodoo\xC2\xB2 f\xC3\xBCr J\xC3\xBCrgen \xE2\x82\xAC");
-    EXPECT_EQ(record.Text(CfgField::Mem), "Caf\xE9");
+    const store::TCfgRecord record(*store::ReadRecord(program.shared.DatPath, 0));
+    EXPECT_EQ(record.Text(store::CfgField::Name), "Voodoo\xC2\xB2 f\xC3\xBCr J\xC3\xBCrgen \xE2\x82\xAC");
+    EXPECT_EQ(record.Text(store::CfgField::Mem), "Caf\xE9");
 
     QLineEdit* directory = f.edtWdir->LineEdit();
     QTest::mouseClick(directory, Qt::LeftButton);
@@ -282,7 +282,7 @@ TEST_P(TextFieldWidth, SaveCutsTheTextToTheField) {
     f.cmbConfig->SetItemIndex(0);
     f.edtMem->SetText(GetParam().typed);
     f.SaveDat();
-    EXPECT_EQ(store::ReadRecord(program.shared.DatPath, 0)->Text(CfgField::Mem), GetParam().stored);
+    EXPECT_EQ(store::ReadRecord(program.shared.DatPath, 0)->Text(store::CfgField::Mem), GetParam().stored);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/IoError.h"
 #include "platform/ReplacementFile.h"
-#include "store/IoError.h"
 #include "store/TextFile.h"
 #include "support/LaunchSite.h"
 #include "support/LockHolder.h"
@@ -26,7 +26,7 @@ const std::string kShipped = TARVO_RESOURCES "/Tarvo.ini";
 template <class Save> std::string Refusal(Save save) {
     try {
         save();
-    } catch (const IoError& error) {
+    } catch (const platform::IoError& error) {
         return error.what();
     }
     return "";

@@ -40,7 +40,7 @@ void MakeProgram(const std::string& path) {
     fs::permissions(path, fs::perms::owner_all);
 }
 
-// Eight games that meet every rule of the walk: an old block in Quake's autoexec.cfg, the QuakeWorld
+// Seven games that meet every rule of the walk: an old block in Quake's autoexec.cfg, the QuakeWorld
 // client, data1 only in a folder whose name needs quoting, Id1 and data1, a program found on PATH, no
 // directory, a missing directory, and a folder with neither Id1 nor data1.
 class WalkFiles : public ::testing::Test {
@@ -129,11 +129,11 @@ private:
 };
 
 // The files of the plan, each under the games' folder.
-Files PlannedUnder(const GameFilesPlan& plan, const std::string& root) {
+Files PlannedUnder(const output::GameFilesPlan& plan, const std::string& root) {
     Files files;
-    for (const GameFiles& game : plan.games)
+    for (const output::GameFiles& game : plan.games)
         for (const auto* part : {&game.scriptFiles, &game.batchFiles})
-            for (const PlannedFile& file : *part)
+            for (const output::PlannedFile& file : *part)
                 files[file.path.substr(root.size())] = Marked(file.bytes, root);
     return files;
 }
@@ -143,8 +143,10 @@ Files PlannedUnder(const GameFilesPlan& plan, const std::string& root) {
 TEST_F(WalkFiles, AreTheGoldenSet) {
     const auto catalogue = store::ReadTextFile(program.dir.File("Tarvo.ini"));
     ASSERT_TRUE(catalogue);
-    const Files planned = PlannedUnder(
-        PlanGameFiles(GameFolders(*catalogue, f->cmbGame->Items()), f->WalkSettingsOfControls()), root);
+    const Files planned =
+        PlannedUnder(output::PlanGameFiles(output::GameFolders(*catalogue, f->cmbGame->Items()),
+                                           f->WalkSettingsOfControls()),
+                     root);
     f->SaveCfgAndBat();
     Files written = FilesUnder(root);
     for (auto& [path, bytes] : written)

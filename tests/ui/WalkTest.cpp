@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "store/IoError.h"
+#include "platform/IoError.h"
 #include "store/TextFile.h"
 #include "support/Program.h"
 
@@ -128,7 +128,7 @@ TEST_F(Walk, EveryGameGetsItsScriptAndBatchFile) {
 
 TEST_F(Walk, AFileThatCannotBeWrittenStopsTheWalkThere) {
     std::filesystem::create_directories(qw + "Id1/Tarvow.cfg/inside");
-    EXPECT_THROW(f->SaveCfg(), IoError);
+    EXPECT_THROW(f->SaveCfg(), platform::IoError);
     EXPECT_TRUE(std::filesystem::exists(quake + "id1/Tarvo.cfg"));
     EXPECT_FALSE(std::filesystem::exists(hexen + "data1/Tarvo.cfg")) << "the later games are not written";
     EXPECT_EQ(f->cmbGame->ItemIndex(), 0) << "the selection stays as it was";
@@ -264,7 +264,7 @@ TEST_F(Walk, AGameFolderThatCannotBeListedIsAnError) {
         try {
             f->SaveCfg();
             ADD_FAILURE() << "no error for " << folder;
-        } catch (const IoError& error) {
+        } catch (const platform::IoError& error) {
             EXPECT_THAT(error.what(), HasSubstr(folder + " ")) << "the error names the folder";
         }
         fs::permissions(folder, fs::perms::owner_all);

@@ -50,11 +50,11 @@ struct BatchCase {
     const char* folder;
     int position;
     std::string heapSize;
-    GlideSettings glide;
+    output::GlideSettings glide;
 };
 
-GlideSettings Glide(const std::string& gamma, const std::string& refresh) {
-    GlideSettings glide;
+output::GlideSettings Glide(const std::string& gamma, const std::string& refresh) {
+    output::GlideSettings glide;
     glide.refresh = refresh;
     glide.gamma = true;
     glide.gammaValue = gamma;
@@ -88,21 +88,21 @@ TEST_F(BatchFilesUnderCmdTest, TheGameGetsWhatTheBatchFileSays) {
                                    std::filesystem::copy_options::overwrite_existing);
         const std::string gameDir = (folder / "").string();
 
-        SystemOptions options;
+        output::SystemOptions options;
         options.resolution = 2;
         options.window = true;
         options.heapSize = c.heapSize;
         options.sound = false;
         std::vector<std::string> glideLines;
         std::vector<std::string> environment;
-        for (const GlideVariable& variable : GlideVariables(c.glide)) {
-            glideLines.push_back(BatchLine(variable));
+        for (const output::GlideVariable& variable : output::GlideVariables(c.glide)) {
+            glideLines.push_back(output::BatchLine(variable));
             environment.push_back(variable.name + "=" + variable.value);
         }
-        const std::string commandLine = BatchCommandLine(gameDir + "glquake.exe -game ctf", options);
-        const std::string batch = BatchName(c.position);
-        store::WriteTextFile(gameDir + batch, BatchFile(c.position, glideLines, commandLine), store::WriteAll,
-                             store::Flush::None);
+        const std::string commandLine = output::BatchCommandLine(gameDir + "glquake.exe -game ctf", options);
+        const std::string batch = output::BatchName(c.position);
+        store::WriteTextFile(gameDir + batch, output::BatchFile(c.position, glideLines, commandLine),
+                             store::WriteAll, store::Flush::None);
 
         const std::string shown = dir.File("cmd.txt");
         ASSERT_EQ(RunCmd(batch + " x y", gameDir, shown), 0u) << ReadBytes(shown);
@@ -110,8 +110,9 @@ TEST_F(BatchFilesUnderCmdTest, TheGameGetsWhatTheBatchFileSays) {
         ASSERT_TRUE(WaitForRecord(record, started)) << "cmd never started the game:\n" << ReadBytes(shown);
         std::filesystem::remove(record);
         // The arguments of the line the launcher itself starts, with the batch file's two.
-        EXPECT_EQ(started.arguments, platform::SplitArguments("-game ctf" + CommandOptions(options) +
-                                                              " x y +exec " + ScriptName(c.position)));
+        EXPECT_EQ(started.arguments,
+                  platform::SplitArguments("-game ctf" + output::CommandOptions(options) + " x y +exec " +
+                                           output::ScriptName(c.position)));
         EXPECT_THAT(started.environment, UnorderedElementsAreArray(environment));
     }
 }

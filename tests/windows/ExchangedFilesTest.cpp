@@ -31,40 +31,40 @@ std::string Folder(bool own) {
 // Every kind of field at its edges: the longest texts, a name in Windows-1252 and one in UTF-8, the
 // smallest and largest numbers, a flag byte other than 0 and 1, and bytes after the texts that only a
 // record written back whole keeps.
-std::vector<TCfgRecord> Records() {
+std::vector<store::TCfgRecord> Records() {
     const std::string names[] = {
         "Voodoo2 SLI", "Removed", "Caf\xE9 1024", "Cr\xC3\xA8me", "Pass-through", std::string(50, 'N'), ""};
-    std::vector<TCfgRecord> records;
+    std::vector<store::TCfgRecord> records;
     for (int i = 0; i < int(std::size(names)); ++i) {
-        TCfgRecord::Bytes bytes;
+        store::TCfgRecord::Bytes bytes;
         for (std::size_t b = 0; b < bytes.size(); ++b)
             bytes[b] = static_cast<unsigned char>((b * 37 + std::size_t(i) * 11) % 256);
-        bytes[std::size_t(SpecOf(CfgField::Win).offset)] = 2;
-        TCfgRecord record(bytes);
-        record.SetInteger(CfgField::Index, i);
-        record.SetFlag(CfgField::Active, false);
-        record.SetText(CfgField::Name, names[i]);
-        record.SetInteger(CfgField::Res, i == 0 ? -1 : i);
-        record.SetInteger(CfgField::OverClk, i == 2 ? 0x7FFFFFFF : i == 3 ? -0x7FFFFFFF - 1 : 0);
-        record.SetText(CfgField::Mem, "1234567890");
-        record.SetText(CfgField::Sens, i % 2 == 0 ? "3.5" : "");
-        record.SetFlag(CfgField::Sound, i % 2 == 1);
+        bytes[std::size_t(store::SpecOf(store::CfgField::Win).offset)] = 2;
+        store::TCfgRecord record(bytes);
+        record.SetInteger(store::CfgField::Index, i);
+        record.SetFlag(store::CfgField::Active, false);
+        record.SetText(store::CfgField::Name, names[i]);
+        record.SetInteger(store::CfgField::Res, i == 0 ? -1 : i);
+        record.SetInteger(store::CfgField::OverClk, i == 2 ? 0x7FFFFFFF : i == 3 ? -0x7FFFFFFF - 1 : 0);
+        record.SetText(store::CfgField::Mem, "1234567890");
+        record.SetText(store::CfgField::Sens, i % 2 == 0 ? "3.5" : "");
+        record.SetFlag(store::CfgField::Sound, i % 2 == 1);
         records.push_back(record);
     }
     return records;
 }
 
 // What the writing side's operations leave: record 4 marked active, record 1 gone, the rest renumbered.
-std::vector<TCfgRecord> RecordsAfterward() {
-    std::vector<TCfgRecord> records = Records();
-    records[4].SetFlag(CfgField::Active, true);
+std::vector<store::TCfgRecord> RecordsAfterward() {
+    std::vector<store::TCfgRecord> records = Records();
+    records[4].SetFlag(store::CfgField::Active, true);
     records.erase(records.begin() + 1);
     for (std::size_t i = 0; i < records.size(); ++i)
-        records[i].SetInteger(CfgField::Index, int(i));
+        records[i].SetInteger(store::CfgField::Index, int(i));
     return records;
 }
 
-std::string Bytes(const std::vector<TCfgRecord>& records) {
+std::string Bytes(const std::vector<store::TCfgRecord>& records) {
     std::string bytes;
     for (const auto& record : records)
         bytes.append(record.RawBytes().begin(), record.RawBytes().end());
@@ -157,9 +157,9 @@ TEST(ExchangedFiles, ReadFromTheOtherSide) {
     EXPECT_EQ(list.selected, 3);
     const auto record = store::ReadRecord(dat, 2);
     ASSERT_TRUE(record);
-    EXPECT_EQ(record->Integer(CfgField::OverClk), -0x7FFFFFFF - 1);
-    EXPECT_EQ(record->FlagByte(CfgField::Win), 2);
-    EXPECT_EQ(record->Text(CfgField::Mem), "1234567890");
+    EXPECT_EQ(record->Integer(store::CfgField::OverClk), -0x7FFFFFFF - 1);
+    EXPECT_EQ(record->FlagByte(store::CfgField::Win), 2);
+    EXPECT_EQ(record->Text(store::CfgField::Mem), "1234567890");
 
     EXPECT_EQ(ReadBytes(ini), CatalogueBytes()) << "the bytes as the " << Side(false) << " side wrote them";
     const Lines lines = *store::ReadTextFile(ini);

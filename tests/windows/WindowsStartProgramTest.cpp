@@ -90,7 +90,7 @@ TEST_F(WindowsStartProgramTest, WithALogTheGamesOutputGoesThereAndItsEndIsKnown)
         platform::LogFile log;
         ASSERT_EQ(log.Create(path, {"Program: the game"}), std::nullopt);
         const std::string line = "\"" + game + "\" --print \"to the log\" --exit 2";
-        started = platform::StartPlannedProgram(line, platform::ProgramStart(), folder, SW_SHOWNORMAL, log);
+        started = platform::StartPlannedProgram(line, platform::PlannedStart(), folder, SW_SHOWNORMAL, log);
     }
     ASSERT_EQ(started->error, 0);
     std::optional<platform::ProgramEnd> end;

@@ -20,21 +20,21 @@ constexpr std::size_t kShownKeyBytes = 40;
 constexpr std::size_t kShownReasonBytes = 160;
 constexpr const char* kHexDigits = "0123456789ABCDEF";
 
-std::string KeyOf(const CfgFieldSpec& spec) {
+std::string KeyOf(const store::CfgFieldSpec& spec) {
     switch (spec.field) {
-    case CfgField::Index:
+    case store::CfgField::Index:
         return "index";
-    case CfgField::Active:
+    case store::CfgField::Active:
         return "active";
-    case CfgField::Name:
+    case store::CfgField::Name:
         return "name";
     default:
         return spec.control;
     }
 }
 
-const CfgFieldSpec* SpecOfKey(const std::string& key) {
-    for (const auto& spec : CfgFields())
+const store::CfgFieldSpec* SpecOfKey(const std::string& key) {
+    for (const auto& spec : store::CfgFields())
         if (KeyOf(spec) == key)
             return &spec;
     return nullptr;
@@ -119,7 +119,7 @@ std::optional<std::string> FromHex(const std::string& hex) {
 
 // A text as a message shows it: cut short, and with bytes that are no UTF-8 in hexadecimal.
 std::string Shown(const std::string& text, std::size_t bytes) {
-    const std::string cut = CutToWidth(text, bytes, true);
+    const std::string cut = store::CutToWidth(text, bytes, true);
     std::string shown = IsUtf8(cut) ? cut : "";
     for (std::size_t i = shown.size(); i < cut.size(); ++i)
         shown +=
@@ -139,10 +139,10 @@ std::string Reason(const nlohmann::json::exception& error) {
     return Shown(tag == std::string::npos ? text : text.substr(tag + 2), kShownReasonBytes);
 }
 
-Json FieldToJson(const TCfgRecord& record, const CfgFieldSpec& spec) {
-    if (spec.kind == FieldKind::Integer)
+Json FieldToJson(const store::TCfgRecord& record, const store::CfgFieldSpec& spec) {
+    if (spec.kind == store::FieldKind::Integer)
         return record.Integer(spec.field);
-    if (spec.kind == FieldKind::Flag) {
+    if (spec.kind == store::FieldKind::Flag) {
         const unsigned char byte = record.FlagByte(spec.field);
         return byte <= 1 ? Json(byte == 1) : Json(byte);
     }
@@ -174,20 +174,21 @@ std::string TextOf(const Json& value, const std::string& where) {
     return *bytes;
 }
 
-void SetFlagByte(TCfgRecord& record, const CfgFieldSpec& spec, unsigned char byte) {
-    TCfgRecord::Bytes bytes = record.RawBytes();
+void SetFlagByte(store::TCfgRecord& record, const store::CfgFieldSpec& spec, unsigned char byte) {
+    store::TCfgRecord::Bytes bytes = record.RawBytes();
     bytes[std::size_t(spec.offset)] = byte;
-    record = TCfgRecord(bytes);
+    record = store::TCfgRecord(bytes);
 }
 
-void SetField(TCfgRecord& record, const CfgFieldSpec& spec, const Json& value, const std::string& where) {
-    if (spec.kind == FieldKind::Integer) {
+void SetField(store::TCfgRecord& record, const store::CfgFieldSpec& spec, const Json& value,
+              const std::string& where) {
+    if (spec.kind == store::FieldKind::Integer) {
         const auto number = WholeNumber(value, kIntegerMin, kIntegerMax);
         if (!number)
             throw std::invalid_argument(where + " must be a whole number from " +
                                         std::to_string(kIntegerMin) + " to " + std::to_string(kIntegerMax));
         record.SetInteger(spec.field, std::int32_t(*number));
-    } else if (spec.kind == FieldKind::Flag) {
+    } else if (spec.kind == store::FieldKind::Flag) {
         const auto byte = value.is_boolean() ? std::optional<std::int64_t>(value.get<bool>())
                                              : WholeNumber(value, 0, kByteMax);
         if (!byte)
@@ -202,12 +203,12 @@ void SetField(TCfgRecord& record, const CfgFieldSpec& spec, const Json& value, c
     }
 }
 
-TCfgRecord RecordFromJson(const Json& object, const std::string& record) {
+store::TCfgRecord RecordFromJson(const Json& object, const std::string& record) {
     if (!object.is_object())
         throw std::invalid_argument(record + " must be a JSON object");
-    TCfgRecord built;
+    store::TCfgRecord built;
     for (const auto& [key, value] : object.items()) {
-        const CfgFieldSpec* spec = SpecOfKey(key);
+        const store::CfgFieldSpec* spec = SpecOfKey(key);
         if (spec == nullptr)
             throw std::invalid_argument(record + " has an unknown key " + Quoted(key));
         SetField(built, *spec, value, record + " key " + Quoted(key));
@@ -277,20 +278,20 @@ Json Parse(const std::string& json) {
 
 } // namespace
 
-nlohmann::ordered_json RecordsToJson(const std::vector<TCfgRecord>& records) {
+nlohmann::ordered_json RecordsToJson(const std::vector<store::TCfgRecord>& records) {
     Json array = Json::array();
     for (const auto& record : records) {
         Json object = Json::object();
-        for (const auto& spec : CfgFields())
+        for (const auto& spec : store::CfgFields())
             object[KeyOf(spec)] = FieldToJson(record, spec);
         array.push_back(object);
     }
     return array;
 }
 
-std::vector<TCfgRecord> RecordsFromJson(const std::string& json) {
+std::vector<store::TCfgRecord> RecordsFromJson(const std::string& json) {
     const Json array = Parse(json);
-    std::vector<TCfgRecord> records;
+    std::vector<store::TCfgRecord> records;
     for (std::size_t i = 0; i < array.size(); ++i)
         records.push_back(RecordFromJson(array[i], RecordName(i)));
     return records;

@@ -3,7 +3,7 @@
 //   tarvo-dat dump FILE
 //   tarvo-dat build JSONFILE FILE
 #include "DatJson.h"
-#include "store/ReplaceFile.h"
+#include "store/RewriteFile.h"
 
 #include <cerrno>
 #include <cstring>
@@ -24,7 +24,7 @@ constexpr const char* kUsage =
     "shown as {\"bytes\": \"HEX\"}, its bytes in hexadecimal; a flag byte other than 0 and 1 as its\n"
     "number. The bytes after a text and the pad bytes are not shown: build writes them as zeros.\n";
 
-constexpr std::size_t kMaxDatBytes = kMaxRecords * TCfgRecord::kSize;
+constexpr std::size_t kMaxDatBytes = kMaxRecords * store::TCfgRecord::kSize;
 // A record takes about 1.5 kB of JSON; anything much larger than kMaxRecords of them is no data file.
 constexpr std::size_t kMaxJsonBytes = std::size_t(1) << 20;
 
@@ -57,16 +57,16 @@ std::string ReadInput(const std::string& path, std::size_t limit, const std::str
     return bytes;
 }
 
-std::vector<TCfgRecord> RecordsOfDat(const std::string& path, const std::string& bytes) {
-    const std::size_t whole = bytes.size() / TCfgRecord::kSize;
-    if (bytes.size() % TCfgRecord::kSize != 0)
+std::vector<store::TCfgRecord> RecordsOfDat(const std::string& path, const std::string& bytes) {
+    const std::size_t whole = bytes.size() / store::TCfgRecord::kSize;
+    if (bytes.size() % store::TCfgRecord::kSize != 0)
         throw Refusal(path, "the file is damaged: record " + std::to_string(whole) + " holds only " +
-                                std::to_string(bytes.size() % TCfgRecord::kSize) + " of its " +
-                                std::to_string(TCfgRecord::kSize) + " bytes");
-    std::vector<TCfgRecord> records;
+                                std::to_string(bytes.size() % store::TCfgRecord::kSize) + " of its " +
+                                std::to_string(store::TCfgRecord::kSize) + " bytes");
+    std::vector<store::TCfgRecord> records;
     for (std::size_t i = 0; i < whole; ++i) {
-        TCfgRecord::Bytes raw;
-        bytes.copy(reinterpret_cast<char*>(raw.data()), raw.size(), i * TCfgRecord::kSize);
+        store::TCfgRecord::Bytes raw;
+        bytes.copy(reinterpret_cast<char*>(raw.data()), raw.size(), i * store::TCfgRecord::kSize);
         records.emplace_back(raw);
     }
     return records;
@@ -83,7 +83,7 @@ int Dump(const std::string& path) {
 
 int Build(const std::string& jsonPath, const std::string& path) {
     const std::string json = ReadInput(jsonPath, kMaxJsonBytes, "the JSON of any data file");
-    std::vector<TCfgRecord> records;
+    std::vector<store::TCfgRecord> records;
     try {
         records = RecordsFromJson(json);
     } catch (const std::invalid_argument& error) {
@@ -92,7 +92,7 @@ int Build(const std::string& jsonPath, const std::string& path) {
     std::string bytes;
     for (const auto& record : records)
         bytes.append(record.RawBytes().begin(), record.RawBytes().end());
-    store::ReplaceFile(path, bytes);
+    store::RewriteFile(path, bytes);
     return 0;
 }
 

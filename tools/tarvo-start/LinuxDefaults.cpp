@@ -30,14 +30,14 @@ std::string ProgramOf(const std::string& command) {
 } // namespace
 
 std::string DataForLinux(const std::string& bytes, const std::string& path) {
-    if (bytes.size() % TCfgRecord::kSize != 0)
+    if (bytes.size() % store::TCfgRecord::kSize != 0)
         throw std::runtime_error(path + " is damaged: its size is no whole number of records");
     std::string out;
-    for (std::size_t at = 0; at < bytes.size(); at += TCfgRecord::kSize) {
-        TCfgRecord::Bytes raw;
+    for (std::size_t at = 0; at < bytes.size(); at += store::TCfgRecord::kSize) {
+        store::TCfgRecord::Bytes raw;
         std::copy_n(bytes.begin() + std::ptrdiff_t(at), raw.size(), raw.begin());
-        TCfgRecord record(raw);
-        record.SetText(CfgField::Mem, "");
+        store::TCfgRecord record(raw);
+        record.SetText(store::CfgField::Mem, "");
         out.append(record.RawBytes().begin(), record.RawBytes().end());
     }
     return out;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SeedFile.h"
 
-#include "store/ReplaceFile.h"
+#include "store/RewriteFile.h"
 
 #include <stdexcept>
 

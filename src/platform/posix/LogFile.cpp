@@ -2,7 +2,7 @@
 #include "platform/LogFile.h"
 
 #include "platform/LogFileSystem.h"
-#include "platform/posix/FileErrors.h"
+#include "platform/posix/SystemReasons.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -21,7 +21,7 @@ namespace logfile {
 const char* const kLineEnd = "\n";
 
 // The folders of the state folder are made for this user alone, as the desktop's rules ask.
-std::optional<FileError> MakeFolders(const std::string& path) {
+std::optional<FailedStep> MakeFolders(const std::string& path) {
     for (std::size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1))
         if (mkdir(path.substr(0, slash).c_str(), kPrivateFolder) != 0 && errno != EEXIST)
             return SystemError("Creating");
@@ -30,7 +30,7 @@ std::optional<FileError> MakeFolders(const std::string& path) {
 
 // Started programs get the log as their output through the start's own descriptor actions, and no other
 // program we start inherits it.
-std::intptr_t CreateNew(const std::string& path, FileError& problem) {
+std::intptr_t CreateNew(const std::string& path, FailedStep& problem) {
     const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kLogMode);
     if (file < 0)
         problem = SystemError("Creating");
@@ -61,7 +61,7 @@ void Remove(const std::string& path) {
     unlink(path.c_str());
 }
 
-FileError LastError(const char* operation) {
+FailedStep LastError(const char* operation) {
     return SystemError(operation);
 }
 

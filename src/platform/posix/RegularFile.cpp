@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/RegularFile.h"
 
-#include "platform/posix/FileErrors.h"
+#include "platform/posix/SystemReasons.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -11,7 +11,7 @@ namespace {
 
 // The regular file at path, open for reading, with its status; -1 when there is none (nothing standing
 // there, or a folder) or when error says why it cannot be read.
-int OpenRegularFile(const std::string& path, struct stat& status, std::optional<FileError>& error) {
+int OpenRegularFile(const std::string& path, struct stat& status, std::optional<FailedStep>& error) {
     // Opening without blocking: a FIFO with no writer would otherwise hold the program here for good.
     const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (file < 0) {

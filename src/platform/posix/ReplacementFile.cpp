@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ReplacementFile.h"
 
-#include "platform/posix/FileErrors.h"
+#include "platform/posix/SystemReasons.h"
 #include "platform/posix/WritePlace.h"
 
 #include <cstdio>
@@ -15,17 +15,17 @@ constexpr int kMostNameTries = 100;
 
 // The mode decides, not the process's rights, so that a file the user made read-only stays so for root too;
 // beyond that, a file this process may not write is not replaced either, as a write in place would fail.
-std::optional<FileError> Refusal(const struct stat& old, const WritePlace& place) {
+std::optional<FailedStep> Refusal(const struct stat& old, const WritePlace& place) {
     if (!S_ISREG(old.st_mode))
         return NotARegularFile("Writing", old.st_mode);
     if ((old.st_mode & S_IWUSR) == 0)
-        return FileError{"Writing", "the file is read-only"};
+        return FailedStep{"Writing", "the file is read-only"};
     if (faccessat(place.folder.Get(), place.name.c_str(), W_OK, AT_EACCESS) != 0)
         return SystemError("Writing");
     return std::nullopt;
 }
 
-std::optional<FileError> FlushFolder(int folder) {
+std::optional<FailedStep> FlushFolder(int folder) {
     const Descriptor entry(openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!entry.IsOpen())
         return SystemError("Writing");
@@ -36,8 +36,8 @@ std::optional<FileError> FlushFolder(int folder) {
 }
 
 // Where a replacement of path goes, and the status of the file it replaces when there is one.
-std::optional<FileError> Inspect(const std::string& path, WritePlace& place,
-                                 std::optional<struct stat>& old) {
+std::optional<FailedStep> Inspect(const std::string& path, WritePlace& place,
+                                  std::optional<struct stat>& old) {
     if (auto error = FindWritePlace(path, place))
         return error;
     struct stat status {};
@@ -49,7 +49,7 @@ std::optional<FileError> Inspect(const std::string& path, WritePlace& place,
 
 } // namespace
 
-std::optional<FileError> ReplacementRefusal(const std::string& path) {
+std::optional<FailedStep> ReplacementRefusal(const std::string& path) {
     WritePlace place;
     std::optional<struct stat> old;
     if (auto refusal = Inspect(path, place, old))
@@ -68,7 +68,7 @@ ReplacementFile::~ReplacementFile() {
         close(int(folder_));
 }
 
-std::optional<FileError> ReplacementFile::CreateTemporary(std::uint32_t creation) {
+std::optional<FailedStep> ReplacementFile::CreateTemporary(std::uint32_t creation) {
     for (int attempt = 0; handle_ < 0; ++attempt) {
         if (attempt == kMostNameTries)
             return SystemError("Writing", EEXIST);
@@ -85,7 +85,7 @@ std::optional<FileError> ReplacementFile::CreateTemporary(std::uint32_t creation
     return std::nullopt;
 }
 
-std::optional<FileError> ReplacementFile::Open(const std::string& path, bool program) {
+std::optional<FailedStep> ReplacementFile::Open(const std::string& path, bool program) {
     WritePlace place;
     std::optional<struct stat> old;
     if (auto refusal = Inspect(path, place, old))
@@ -106,7 +106,7 @@ std::optional<FileError> ReplacementFile::Open(const std::string& path, bool pro
     return std::nullopt;
 }
 
-std::optional<FileError> ReplacementFile::Write(const char* data, std::size_t size) {
+std::optional<FailedStep> ReplacementFile::Write(const char* data, std::size_t size) {
     while (size > 0) {
         const ssize_t written = write(int(handle_), data, size);
         if (written < 0 && errno == EINTR)
@@ -119,7 +119,7 @@ std::optional<FileError> ReplacementFile::Write(const char* data, std::size_t si
     return std::nullopt;
 }
 
-std::optional<FileError> ReplacementFile::Close(bool flush) {
+std::optional<FailedStep> ReplacementFile::Close(bool flush) {
     const int file = int(handle_);
     if (flush && fsync(file) != 0)
         return SystemError("Writing");
@@ -130,7 +130,7 @@ std::optional<FileError> ReplacementFile::Close(bool flush) {
     return std::nullopt;
 }
 
-std::optional<FileError> ReplacementFile::Commit(bool flush) {
+std::optional<FailedStep> ReplacementFile::Commit(bool flush) {
     if (auto error = Close(flush))
         return error;
     if (renameat(int(folder_), temporary_.c_str(), int(folder_), target_.c_str()) != 0)
@@ -141,7 +141,7 @@ std::optional<FileError> ReplacementFile::Commit(bool flush) {
 
 // The name is taken in the folder as path names it: what stands at the name itself, a link too, is never
 // looked through.
-std::optional<FileError> ReplacementFile::OpenBeside(const std::string& path) {
+std::optional<FailedStep> ReplacementFile::OpenBeside(const std::string& path) {
     const std::size_t cut = path.find_last_of('/');
     const std::string folder = cut == std::string::npos ? "." : cut == 0 ? "/" : path.substr(0, cut);
     target_ = cut == std::string::npos ? path : path.substr(cut + 1);
@@ -153,7 +153,7 @@ std::optional<FileError> ReplacementFile::OpenBeside(const std::string& path) {
 
 // A rename that refuses to replace is one step; where the file system has none, a second name for the new
 // file does the same, as link never replaces either.
-std::optional<FileError> ReplacementFile::Place(bool& placed) {
+std::optional<FailedStep> ReplacementFile::Place(bool& placed) {
     placed = false;
     if (auto error = Close(true))
         return error;

@@ -96,7 +96,7 @@ std::optional<ProgramEnd> StartedProgram::Ended() const {
 }
 
 // posix_spawn returns once the game's exec succeeded, or with the error of the step that failed.
-ProgramStarted StartPlannedProgram(const std::string&, const ProgramStart& start,
+ProgramStarted StartPlannedProgram(const std::string&, const PlannedStart& start,
                                    const std::string& currentDir, std::uint16_t, const LogFile& log) {
     // A Windows program without wine to start it is not started at all: it is no program here.
     if (start.file.empty() || start.wineMissing)

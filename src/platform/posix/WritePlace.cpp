@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/posix/WritePlace.h"
 
-#include "platform/posix/FileErrors.h"
+#include "platform/posix/SystemReasons.h"
 
 #include <algorithm>
 #include <deque>
@@ -47,7 +47,7 @@ bool MayFollow(const struct stat& folder, const struct stat& link) {
     return !shared || link.st_uid == geteuid() || link.st_uid == folder.st_uid;
 }
 
-std::optional<FileError> Open(Descriptor& folder, int at, const char* name) {
+std::optional<FailedStep> Open(Descriptor& folder, int at, const char* name) {
     folder = Descriptor(openat(at, name, kFolderOnly | O_NOFOLLOW));
     return folder.IsOpen() ? std::nullopt : std::optional(SystemError("Writing"));
 }
@@ -61,15 +61,15 @@ struct Walk {
 };
 
 // Takes the link name in the walk's folder: its target's names go in front of the ones left.
-std::optional<FileError> FollowLink(Walk& walk, const std::string& name, const struct stat& link,
-                                    bool isLastOfPath) {
+std::optional<FailedStep> FollowLink(Walk& walk, const std::string& name, const struct stat& link,
+                                     bool isLastOfPath) {
     struct stat folder {};
     if (fstat(walk.folder.Get(), &folder) != 0)
         return SystemError("Writing");
     if (!MayFollow(folder, link))
-        return FileError{"Writing", (isLastOfPath ? std::string("it") : walk.walked + name) +
-                                        " is another user's symbolic link in a folder others may write: "
-                                        "such a link is not followed"};
+        return FailedStep{"Writing", (isLastOfPath ? std::string("it") : walk.walked + name) +
+                                         " is another user's symbolic link in a folder others may write: "
+                                         "such a link is not followed"};
     if (++walk.links > kMostLinks)
         return SystemError("Writing", ELOOP);
     const auto target = LinkTarget(walk.folder.Get(), name);
@@ -88,7 +88,7 @@ std::optional<FileError> FollowLink(Walk& walk, const std::string& name, const s
 
 } // namespace
 
-std::optional<FileError> FindWritePlace(const std::string& path, WritePlace& place) {
+std::optional<FailedStep> FindWritePlace(const std::string& path, WritePlace& place) {
     Walk walk{Descriptor(), path.starts_with('/') ? "/" : "", PartsOf(path)};
     if (auto error = Open(walk.folder, AT_FDCWD, path.starts_with('/') ? "/" : "."))
         return error;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/FileError.h"
+#include "platform/FailedStep.h"
 #include "platform/posix/Descriptor.h"
 
 #include <optional>
@@ -21,6 +21,6 @@ struct WritePlace {
 // others may write (group- or world-writable) a link is followed only when it belongs to this process's
 // user or to the folder's owner: another user's link there is refused with a reason naming it, as Linux
 // refuses such links in sticky folders.
-std::optional<FileError> FindWritePlace(const std::string& path, WritePlace& place);
+std::optional<FailedStep> FindWritePlace(const std::string& path, WritePlace& place);
 
 } // namespace platform

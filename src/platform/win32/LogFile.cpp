@@ -2,7 +2,7 @@
 #include "platform/LogFile.h"
 
 #include "platform/LogFileSystem.h"
-#include "platform/win32/FileErrors.h"
+#include "platform/win32/SystemReasons.h"
 
 #include <filesystem>
 #include <windows.h>
@@ -13,15 +13,15 @@ namespace logfile {
 
 const char* const kLineEnd = "\r\n";
 
-std::optional<FileError> MakeFolders(const std::string& path) {
+std::optional<FailedStep> MakeFolders(const std::string& path) {
     std::error_code error;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), error);
-    return error ? std::optional(FileError{"Creating", error.message()}) : std::nullopt;
+    return error ? std::optional(FailedStep{"Creating", error.message()}) : std::nullopt;
 }
 
 // The handle is inheritable, so that the started program gets it as its output. Others may read, write and
 // rename the file while it is open, so that the next start can put its own log in its place.
-std::intptr_t CreateNew(const std::string& path, FileError& problem) {
+std::intptr_t CreateNew(const std::string& path, FailedStep& problem) {
     SECURITY_ATTRIBUTES inherited{sizeof inherited, nullptr, TRUE};
     const HANDLE file =
         CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
@@ -50,7 +50,7 @@ void Remove(const std::string& path) {
     DeleteFileA(path.c_str());
 }
 
-FileError LastError(const char* operation) {
+FailedStep LastError(const char* operation) {
     return SystemError(operation);
 }
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/NotAProgram.h"
 
-#include "platform/win32/FileErrors.h"
+#include "platform/win32/SystemReasons.h"
 
 #include <windows.h>
 

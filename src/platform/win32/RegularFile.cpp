@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/RegularFile.h"
 
-#include "platform/win32/FileErrors.h"
+#include "platform/win32/SystemReasons.h"
 
 namespace platform {
 namespace {
 
 // The regular file at path, open for reading; INVALID_HANDLE_VALUE when there is none (nothing standing
 // there, or a folder) or when error says why it cannot be read.
-HANDLE OpenRegularFile(const std::string& path, std::optional<FileError>& error) {
+HANDLE OpenRegularFile(const std::string& path, std::optional<FailedStep>& error) {
     const DWORD attributes = GetFileAttributesA(path.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) {
         const DWORD failure = GetLastError();
@@ -27,7 +27,7 @@ HANDLE OpenRegularFile(const std::string& path, std::optional<FileError>& error)
     }
     // Consoles, pipes and printers are no data files: reading one could wait or never end.
     if (GetFileType(file) != FILE_TYPE_DISK) {
-        error = FileError{"Reading", "it is a device or a pipe, not a regular file"};
+        error = FailedStep{"Reading", "it is a device or a pipe, not a regular file"};
         CloseHandle(file);
         return INVALID_HANDLE_VALUE;
     }

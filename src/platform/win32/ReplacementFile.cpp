@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ReplacementFile.h"
 
-#include "platform/win32/FileErrors.h"
+#include "platform/win32/SystemReasons.h"
 
 #include <algorithm>
 #include <vector>
@@ -36,11 +36,11 @@ std::string FollowLinks(const std::string& path) {
 }
 
 // The attributes decide, as a write in place would: the read-only attribute holds for administrators too.
-std::optional<FileError> Refusal(DWORD attributes) {
+std::optional<FailedStep> Refusal(DWORD attributes) {
     if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
-        return FileError{"Writing", "it is a folder, not a regular file"};
+        return FailedStep{"Writing", "it is a folder, not a regular file"};
     if ((attributes & FILE_ATTRIBUTE_READONLY) != 0)
-        return FileError{"Writing", "the file is read-only"};
+        return FailedStep{"Writing", "the file is read-only"};
     return std::nullopt;
 }
 
@@ -52,7 +52,7 @@ DWORD AttributesToKeep(DWORD old) {
 }
 
 // The file a replacement of path replaces, and its attributes (none where there is no file).
-std::optional<FileError> Inspect(const std::string& path, std::string& target, DWORD& attributes) {
+std::optional<FailedStep> Inspect(const std::string& path, std::string& target, DWORD& attributes) {
     target = FollowLinks(path);
     attributes = GetFileAttributesA(target.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) {
@@ -71,7 +71,7 @@ std::string FolderOf(const std::string& path) {
 
 } // namespace
 
-std::optional<FileError> ReplacementRefusal(const std::string& path) {
+std::optional<FailedStep> ReplacementRefusal(const std::string& path) {
     std::string target;
     DWORD attributes = 0;
     if (auto refusal = Inspect(path, target, attributes))
@@ -92,14 +92,14 @@ ReplacementFile::~ReplacementFile() {
 }
 
 // Windows has no mode that makes a file a program.
-std::optional<FileError> ReplacementFile::Open(const std::string& path, bool) {
+std::optional<FailedStep> ReplacementFile::Open(const std::string& path, bool) {
     DWORD attributes = 0;
     if (auto refusal = Inspect(path, target_, attributes))
         return refusal;
     return CreateTemporary(AttributesToKeep(attributes));
 }
 
-std::optional<FileError> ReplacementFile::CreateTemporary(std::uint32_t creation) {
+std::optional<FailedStep> ReplacementFile::CreateTemporary(std::uint32_t creation) {
     for (int attempt = 0; handle_ == -1; ++attempt) {
         if (attempt == kMostNameTries)
             return SystemError("Writing", ERROR_FILE_EXISTS);
@@ -116,7 +116,7 @@ std::optional<FileError> ReplacementFile::CreateTemporary(std::uint32_t creation
     return std::nullopt;
 }
 
-std::optional<FileError> ReplacementFile::Write(const char* data, std::size_t size) {
+std::optional<FailedStep> ReplacementFile::Write(const char* data, std::size_t size) {
     while (size > 0) {
         DWORD written = 0;
         if (!WriteFile(AsHandle(handle_), data, DWORD(std::min(size, kLargestWrite)), &written, nullptr) ||
@@ -128,7 +128,7 @@ std::optional<FileError> ReplacementFile::Write(const char* data, std::size_t si
     return std::nullopt;
 }
 
-std::optional<FileError> ReplacementFile::Close(bool flush) {
+std::optional<FailedStep> ReplacementFile::Close(bool flush) {
     const HANDLE file = AsHandle(handle_);
     if (flush && !FlushFileBuffers(file))
         return SystemError("Writing");
@@ -138,7 +138,7 @@ std::optional<FileError> ReplacementFile::Close(bool flush) {
     return std::nullopt;
 }
 
-std::optional<FileError> ReplacementFile::Commit(bool flush) {
+std::optional<FailedStep> ReplacementFile::Commit(bool flush) {
     if (auto error = Close(flush))
         return error;
     // A move over the old file replaces it in one step, and a failed one leaves it as it was. Windows cannot
@@ -151,13 +151,13 @@ std::optional<FileError> ReplacementFile::Commit(bool flush) {
     return std::nullopt;
 }
 
-std::optional<FileError> ReplacementFile::OpenBeside(const std::string& path) {
+std::optional<FailedStep> ReplacementFile::OpenBeside(const std::string& path) {
     target_ = path;
     return CreateTemporary(FILE_ATTRIBUTE_NORMAL);
 }
 
 // A move without MOVEFILE_REPLACE_EXISTING takes the name only while nothing has it.
-std::optional<FileError> ReplacementFile::Place(bool& placed) {
+std::optional<FailedStep> ReplacementFile::Place(bool& placed) {
     placed = false;
     if (auto error = Close(true))
         return error;

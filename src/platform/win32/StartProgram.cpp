@@ -38,7 +38,7 @@ std::optional<ProgramEnd> StartedProgram::Ended() const {
 // The program is named as the batch files name it, so both start the same one; where none is found,
 // CreateProcessA searches by itself and reports the failure. With a log, the program's standard output
 // and error are the log, its input this program's own.
-ProgramStarted StartPlannedProgram(const std::string& commandLine, const ProgramStart&,
+ProgramStarted StartPlannedProgram(const std::string& commandLine, const PlannedStart&,
                                    const std::string& currentDir, std::uint16_t showMode,
                                    const LogFile& log) {
     STARTUPINFOA startup;
@@ -76,7 +76,7 @@ ProgramStarted StartPlannedProgram(const std::string& commandLine, const Program
 
 std::uint16_t StartProgram(const std::string& commandLine, const std::string& currentDir,
                            std::uint16_t showMode) {
-    return StartPlannedProgram(commandLine, ProgramStart(), currentDir, showMode, LogFile()).error;
+    return StartPlannedProgram(commandLine, PlannedStart(), currentDir, showMode, LogFile()).error;
 }
 
 } // namespace platform

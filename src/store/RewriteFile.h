@@ -27,12 +27,12 @@ enum class NewFile { Data, Program };
 // unless it is another user's in a folder others may write, which is refused; a file whose owner took away
 // the write permission is not replaced, nor is anything but a regular file.
 // Throws IoError naming path; no temporary file is left behind.
-void ReplaceFile(const std::string& path, const std::string& bytes, const StreamWriter& writer = WriteAll,
+void RewriteFile(const std::string& path, const std::string& bytes, const StreamWriter& writer = WriteAll,
                  Flush flush = Flush::ToDisk, NewFile newFile = NewFile::Data);
 
 // The same for a file written anew from the settings at every launch: one that holds these bytes already,
 // and that a replacement would be allowed to replace, is left as it is. Returns whether it was written.
-bool ReplaceFileIfChanged(const std::string& path, const std::string& bytes,
+bool RewriteFileIfChanged(const std::string& path, const std::string& bytes,
                           const StreamWriter& writer = WriteAll, Flush flush = Flush::None,
                           NewFile newFile = NewFile::Data);
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "store/ReplaceFile.h"
+#include "store/RewriteFile.h"
 
+#include "platform/IoError.h"
 #include "platform/RegularFile.h"
 #include "platform/ReplacementFile.h"
-#include "store/IoError.h"
 
 #include <optional>
 #include <streambuf>
@@ -17,7 +17,7 @@ class ReplacementBuffer : public std::streambuf {
 public:
     explicit ReplacementBuffer(platform::ReplacementFile& file) : file_(file) {}
     std::size_t Written() const { return written_; }
-    const std::optional<platform::FileError>& Error() const { return error_; }
+    const std::optional<platform::FailedStep>& Error() const { return error_; }
 
 protected:
     std::streamsize xsputn(const char* data, std::streamsize size) override {
@@ -38,12 +38,12 @@ protected:
 private:
     platform::ReplacementFile& file_;
     std::size_t written_ = 0;
-    std::optional<platform::FileError> error_;
+    std::optional<platform::FailedStep> error_;
 };
 
-void ThrowIfFailed(const std::optional<platform::FileError>& error, const std::string& path) {
+void ThrowIfFailed(const std::optional<platform::FailedStep>& error, const std::string& path) {
     if (error)
-        throw IoError(error->operation, path, error->reason);
+        throw platform::IoError(error->operation, path, error->reason);
 }
 
 // Hands bytes to the new file through writer. Throws IoError naming path.
@@ -55,7 +55,7 @@ void WriteThrough(platform::ReplacementFile& file, const std::string& path, cons
     const bool written = writer(out, bytes) && out.good() && buffer.Written() == bytes.size();
     ThrowIfFailed(buffer.Error(), path);
     if (!written)
-        throw IoError("Writing", path, "not every byte could be written");
+        throw platform::IoError("Writing", path, "not every byte could be written");
 }
 
 } // namespace
@@ -65,7 +65,7 @@ bool WriteAll(std::ostream& out, const std::string& bytes) {
     return bool(out);
 }
 
-void ReplaceFile(const std::string& path, const std::string& bytes, const StreamWriter& writer, Flush flush,
+void RewriteFile(const std::string& path, const std::string& bytes, const StreamWriter& writer, Flush flush,
                  NewFile newFile) {
     platform::ReplacementFile file;
     ThrowIfFailed(file.Open(path, newFile == NewFile::Program), path);
@@ -82,7 +82,7 @@ bool PlaceNewFile(const std::string& path, const std::string& bytes, const Strea
     return placed;
 }
 
-bool ReplaceFileIfChanged(const std::string& path, const std::string& bytes, const StreamWriter& writer,
+bool RewriteFileIfChanged(const std::string& path, const std::string& bytes, const StreamWriter& writer,
                           Flush flush, NewFile newFile) {
     // Only what may be replaced is read: a link that a replacement would not follow is not read through
     // either. A file that cannot be read counts as different: the replacement then meets what it always met.
@@ -91,7 +91,7 @@ bool ReplaceFileIfChanged(const std::string& path, const std::string& bytes, con
         if (old.fileSize == bytes.size() && old.bytes == bytes)
             return false;
     }
-    ReplaceFile(path, bytes, writer, flush, newFile);
+    RewriteFile(path, bytes, writer, flush, newFile);
     return true;
 }
 

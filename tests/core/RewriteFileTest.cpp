@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "store/ReplaceFile.h"
+#include "store/RewriteFile.h"
+#include "platform/IoError.h"
 #include "platform/ReplacementFile.h"
 #include "store/DatFile.h"
-#include "store/IoError.h"
 #include "store/TextFile.h"
 #include "support/TempDir.h"
 
@@ -40,7 +40,7 @@ mode_t ModeOf(const std::string& path) {
 template <typename Call> std::string IoErrorOf(Call call) {
     try {
         call();
-    } catch (const IoError& error) {
+    } catch (const platform::IoError& error) {
         return error.what();
     }
     return "";
@@ -57,7 +57,7 @@ TEST_F(ReplaceFileTest, TheNewFileKeepsTheOldOnesPermissions) {
         SCOPED_TRACE(mode);
         WriteBytes(ini, "old");
         ASSERT_EQ(chmod(ini.c_str(), mode), 0);
-        store::ReplaceFile(ini, "new");
+        store::RewriteFile(ini, "new");
         EXPECT_EQ(ReadBytes(ini), "new");
         EXPECT_EQ(ModeOf(ini) & 07777, mode);
         EXPECT_EQ(Names(dir.Path()), std::set<std::string>{"Tarvo.ini"});
@@ -69,7 +69,7 @@ TEST_F(ReplaceFileTest, TheNewFileKeepsTheOldOnesOwnerWhereTheProcessMayGiveItAw
         GTEST_SKIP() << "only a privileged process may give a file away";
     WriteBytes(ini, "old");
     ASSERT_EQ(chown(ini.c_str(), 4321, 4322), 0);
-    store::ReplaceFile(ini, "new");
+    store::RewriteFile(ini, "new");
     struct stat status {};
     ASSERT_EQ(stat(ini.c_str(), &status), 0);
     EXPECT_EQ(status.st_uid, 4321u);
@@ -144,7 +144,7 @@ TEST_F(ReplaceFileTest, SomeonesTemporaryFileIsNeverTouched) {
 // Decided from the mode: root, who may write anywhere, is refused as well.
 TEST_F(ReplaceFileTest, AFileItsOwnerMadeReadOnlyIsNotReplaced) {
     const std::string dat = dir.File("Tarvo.dat");
-    const std::string oneRecord(TCfgRecord::kSize, '\0');
+    const std::string oneRecord(store::TCfgRecord::kSize, '\0');
     for (const mode_t mode : {0444, 0400, 0555, 0466}) {
         SCOPED_TRACE(mode);
         fs::remove(ini);
@@ -178,7 +178,7 @@ TEST_F(ReplaceFileTest, WhatIsNoRegularFileIsNotReplaced) {
     };
     for (const auto& [path, kind] : cases) {
         SCOPED_TRACE(path);
-        EXPECT_THAT(IoErrorOf([&] { store::ReplaceFile(path, "new"); }),
+        EXPECT_THAT(IoErrorOf([&] { store::RewriteFile(path, "new"); }),
                     AllOf(StartsWith("Writing " + path + " failed"), HasSubstr(kind)));
     }
     EXPECT_TRUE(fs::is_fifo(fifo));
@@ -203,7 +203,7 @@ TEST_F(ReplaceFileTest, TwoWritersAtOnceEachLeaveAWholeFile) {
     std::atomic<int> failed{0};
     auto writer = [&](const std::string& bytes) {
         for (int i = 0; i < 20; ++i)
-            if (!IoErrorOf([&] { store::ReplaceFile(ini, bytes); }).empty())
+            if (!IoErrorOf([&] { store::RewriteFile(ini, bytes); }).empty())
                 ++failed;
     };
     std::thread one(writer, first);
@@ -248,7 +248,7 @@ TEST_F(ReplaceFileTest, AnotherUsersLinkOnTheWayIsNotFollowed) {
     fs::create_symlink(dir.File("mine"), shared + "/own");
     ASSERT_EQ(lchown((shared + "/id1").c_str(), 65534, 65534), 0);
 
-    const std::string error = IoErrorOf([&] { store::ReplaceFile(shared + "/id1/Tarvo.cfg", "new"); });
+    const std::string error = IoErrorOf([&] { store::RewriteFile(shared + "/id1/Tarvo.cfg", "new"); });
     EXPECT_EQ(error, "Writing " + shared + "/id1/Tarvo.cfg failed: " + shared +
                          "/id1 is another user's symbolic link in a folder others may write: such a link is "
                          "not followed");
@@ -258,7 +258,7 @@ TEST_F(ReplaceFileTest, AnotherUsersLinkOnTheWayIsNotFollowed) {
     EXPECT_EQ(ReadBytes(dir.File("mine/Tarvo.cfg")), "old");
 
     // ".." leaves the folder the link leads to, as the system takes it.
-    store::ReplaceFile(shared + "/own/../mine/Tarvo.cfg", "new");
+    store::RewriteFile(shared + "/own/../mine/Tarvo.cfg", "new");
     EXPECT_EQ(ReadBytes(dir.File("mine/Tarvo.cfg")), "new") << "the writer's own link is followed";
     EXPECT_EQ(Names(dir.Path() / "mine"), std::set<std::string>{"Tarvo.cfg"});
 }
@@ -279,7 +279,7 @@ TEST(ReadWholeFile, AnswersWhatIsNoRegularFileByNamingIt) {
     };
     for (const auto& [message, expected] : cases)
         EXPECT_THAT(message, HasSubstr(expected));
-    EXPECT_THAT(IoErrorOf([&] { store::WriteRecord(dat, 0, TCfgRecord()); }), HasSubstr(dat));
+    EXPECT_THAT(IoErrorOf([&] { store::WriteRecord(dat, 0, store::TCfgRecord()); }), HasSubstr(dat));
     EXPECT_TRUE(fs::is_fifo(ini));
     EXPECT_EQ(fs::read_symlink(dat), "/dev/zero");
 }
@@ -323,15 +323,15 @@ TEST_F(ReplaceFileTest, ANewProgramMayBeRunAndAnOldFileKeepsItsMode) {
                                                          {store::NewFile::Data, 0644}};
     for (const auto& [kind, mode] : created) {
         fs::remove(script);
-        store::ReplaceFile(script, "#!/bin/sh\n", store::WriteAll, store::Flush::None, kind);
+        store::RewriteFile(script, "#!/bin/sh\n", store::WriteAll, store::Flush::None, kind);
         EXPECT_EQ(ModeOf(script) & 07777, mode);
     }
     ASSERT_EQ(chmod(script.c_str(), 0700), 0);
-    store::ReplaceFile(script, "new", store::WriteAll, store::Flush::None, store::NewFile::Program);
+    store::RewriteFile(script, "new", store::WriteAll, store::Flush::None, store::NewFile::Program);
     EXPECT_EQ(ModeOf(script) & 07777, 0700u) << "the user's own mode stays";
     const Umask strict(077);
     fs::remove(script);
-    store::ReplaceFile(script, "new", store::WriteAll, store::Flush::None, store::NewFile::Program);
+    store::RewriteFile(script, "new", store::WriteAll, store::Flush::None, store::NewFile::Program);
     EXPECT_EQ(ModeOf(script) & 07777, 0700u) << "the umask takes away what it takes away";
 }
 
@@ -354,7 +354,7 @@ TEST_F(ReplaceFileTest, TheRefusalIsTheOneTheReplacementMeets) {
         const auto refusal = platform::ReplacementRefusal(path);
         EXPECT_EQ(Names(dir.Path()), before) << "the check creates nothing";
         EXPECT_EQ(refusal.has_value(), refused);
-        const std::string error = IoErrorOf([&] { store::ReplaceFile(path, "new"); });
+        const std::string error = IoErrorOf([&] { store::RewriteFile(path, "new"); });
         EXPECT_EQ(!error.empty(), refused) << error;
         if (refusal) {
             EXPECT_THAT(error, HasSubstr(refusal->reason));

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/ProgramStart.h"
+#include "platform/PlannedStart.h"
 
 #include "platform/CurrentDirectory.h"
 #include "platform/NamedProgram.h"
@@ -39,7 +39,7 @@ NamedProgram InLine(NamedProgram named, std::size_t commandBegin) {
 // PATH, as a shell in that directory looks for it. Not found there either, it keeps that name, so that a
 // shell looks it up again when it is installed later.
 NamedProgram ByBareName(const std::string& commandLine, const std::string& currentDir, NamedProgram named,
-                        ProgramStart& start) {
+                        PlannedStart& start) {
     const std::string command = CommandOf(commandLine, currentDir);
     const std::size_t commandBegin = commandLine.size() - command.size();
     const auto first = ProgramCandidates(command).Next();
@@ -56,8 +56,8 @@ NamedProgram ByBareName(const std::string& commandLine, const std::string& curre
 
 } // namespace
 
-ProgramStart PlanProgramStart(const std::string& commandLine, const std::string& currentDir) {
-    ProgramStart start;
+PlannedStart PlanProgramStart(const std::string& commandLine, const std::string& currentDir) {
+    PlannedStart start;
     start.directory = FullDirectory(currentDir);
     auto named = FindNamedProgram(commandLine);
     if (!named)

@@ -7,7 +7,7 @@ namespace platform {
 
 // A file operation that failed: the step, as an error text names it ("Reading", "Writing", ...), and the
 // system's reason.
-struct FileError {
+struct FailedStep {
     std::string operation;
     std::string reason;
 };

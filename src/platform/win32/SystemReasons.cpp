@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/win32/FileErrors.h"
+#include "platform/win32/SystemReasons.h"
 
 #include <string>
 
 namespace platform {
 
-FileError SystemError(const char* operation, DWORD error) {
+FailedStep SystemError(const char* operation, DWORD error) {
     char* text = nullptr;
     const DWORD length = FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
                                             FORMAT_MESSAGE_IGNORE_INSERTS,

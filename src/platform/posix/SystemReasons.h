@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/FileError.h"
+#include "platform/FailedStep.h"
 
 #include <cerrno>
 #include <cstring>
@@ -9,12 +9,12 @@
 
 namespace platform {
 
-inline FileError SystemError(const char* operation, int error = errno) {
+inline FailedStep SystemError(const char* operation, int error = errno) {
     return {operation, std::strerror(error)};
 }
 
 // What stands at a path where a regular file was expected.
-inline FileError NotARegularFile(const char* operation, mode_t mode) {
+inline FailedStep NotARegularFile(const char* operation, mode_t mode) {
     const char* kind = S_ISDIR(mode)                    ? "a folder"
                        : S_ISFIFO(mode)                 ? "a FIFO"
                        : S_ISSOCK(mode)                 ? "a socket"

@@ -8,7 +8,7 @@ namespace platform {
 
 // How a command line is started here: the file executed and the arguments it gets, found once for the
 // start itself, the shell scripts and the launch details.
-struct ProgramStart {
+struct PlannedStart {
     std::string file;                   // what is executed; empty when the line names no program
     std::vector<std::string> arguments; // as the started program gets them, its own name first: a
                                         // shell in directory finds the same program by that name
@@ -25,6 +25,6 @@ struct ProgramStart {
 // game's directory followed by its command: when the directory holds no program of the command's bare
 // name (nor that name with ".exe"), the name is looked for on PATH as a shell in the directory looks for
 // it, and the game still runs in its directory.
-ProgramStart PlanProgramStart(const std::string& commandLine, const std::string& currentDir);
+PlannedStart PlanProgramStart(const std::string& commandLine, const std::string& currentDir);
 
 } // namespace platform
