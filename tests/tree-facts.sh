@@ -15,6 +15,14 @@ platform-uses-no-store() {
     ! grep -rnE '#include\s*"(store|output)/' src/platform
 }
 
+# Each room includes only from the rooms it may use: the toolkit stands apart from the layers below the
+# windows, the stores use only the platform, the launch outputs the stores and the platform.
+rooms-use-only-what-they-may() {
+    ! grep -rnE '#include\s*"(store|output|platform|windows)/' src/toolkit &&
+        ! grep -rnE '#include\s*"(output|toolkit|windows)/' src/store &&
+        ! grep -rnE '#include\s*"(toolkit|windows)/' src/output
+}
+
 # The windows talk to the toolkit's controls, never to Qt itself.
 windows-use-no-qt() {
     ! grep -rnE '#include\s*[<"]Q' src/windows
@@ -45,7 +53,7 @@ controls; it holds once the two windows ask each other through named operations"
 
 facts=("$@")
 if [ ${#facts[@]} -eq 0 ]; then
-    facts=(core-has-no-qt platform-uses-no-store windows-use-no-qt)
+    facts=(core-has-no-qt platform-uses-no-store rooms-use-only-what-they-may windows-use-no-qt)
 fi
 failed=0
 for fact in "${facts[@]}"; do
