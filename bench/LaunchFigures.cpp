@@ -12,6 +12,7 @@
 #include "platform/PlannedStart.h"
 #include "platform/StartProgram.h"
 #include "store/CfgRecord.h"
+#include "windows/FieldControls.h"
 #include "windows/Start.h"
 #include "windows/main.h"
 
@@ -31,15 +32,16 @@ constexpr double kMilliseconds = 1e3;
 // Every option of the settings window takes one of two values, so that every script and batch file
 // differs from the one the last launch wrote.
 void ChangeEveryOption(TformMain& f, bool variant) {
-    for (const store::CfgFieldSpec& spec : store::OptionFields()) {
-        if (spec.field == store::CfgField::Hud)
+    for (const FieldControl& row : kFieldControls) {
+        const store::FieldKind kind = store::FieldOf(row.field).kind;
+        if (row.field == store::CfgField::Hud)
             (variant ? f.rbtnlHUD : f.rbtnrHUD)->SetChecked(true);
-        else if (spec.kind == store::FieldKind::Integer)
-            f.Get<tk::ComboBox>(spec.control).SetItemIndex(variant ? 1 : 2);
-        else if (spec.kind == store::FieldKind::Flag)
-            f.Get<tk::CheckBox>(spec.control).SetChecked(variant);
+        else if (kind == store::FieldKind::Integer)
+            f.Get<tk::ComboBox>(row.control).SetItemIndex(variant ? 1 : 2);
+        else if (kind == store::FieldKind::Flag)
+            f.Get<tk::CheckBox>(row.control).SetChecked(variant);
         else
-            f.Get<tk::Edit>(spec.control).SetText(variant ? "1" : "2");
+            f.Get<tk::Edit>(row.control).SetText(variant ? "1" : "2");
     }
 }
 

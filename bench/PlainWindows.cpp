@@ -30,7 +30,7 @@
 
 namespace {
 
-using tk::ControlSpec;
+using tk::ControlRow;
 using tk::Kind;
 
 QString Text(const char* text) {
@@ -59,8 +59,8 @@ void SubstituteFonts() {
     QFont::insertSubstitutions("Arial", {"Liberation Sans", "DejaVu Sans"});
 }
 
-QFont FontOf(const tk::FontSpec* spec) {
-    const tk::FontSpec& font = spec != nullptr ? *spec : tk::kWindowFont;
+QFont FontOf(const tk::FontChoice* choice) {
+    const tk::FontChoice& font = choice != nullptr ? *choice : tk::kWindowFont;
     QFont made(QString::fromStdString(font.family));
     made.setPixelSize(font.pixelHeight);
     made.setBold(font.bold);
@@ -89,7 +89,7 @@ class Window {
 public:
     // Glyphs come from pictures; none for a window that is not shown, as the program draws a button's glyph
     // only when its window is first shown.
-    Window(const char* name, Qt::WindowFlags flags, std::span<const ControlSpec> specs,
+    Window(const char* name, Qt::WindowFlags flags, std::span<const ControlRow> rows,
            const Contents& contents, const QString& pictures)
         : widget_(nullptr, flags), contents_(contents), pictures_(pictures) {
         widget_.setObjectName(name);
@@ -98,8 +98,8 @@ public:
             widget_.setFixedSize(lines->at(0).toInt(), lines->at(1).toInt());
             widget_.setWindowTitle(lines->at(2));
         }
-        for (const ControlSpec& spec : specs)
-            Add(spec);
+        for (const ControlRow& row : rows)
+            Add(row);
     }
 
     void Show() {
@@ -120,32 +120,32 @@ private:
         return icon;
     }
 
-    void SetGlyph(QAbstractButton& button, const ControlSpec& spec) const {
-        if (*spec.picture == '\0' || pictures_.isEmpty())
+    void SetGlyph(QAbstractButton& button, const ControlRow& row) const {
+        if (*row.picture == '\0' || pictures_.isEmpty())
             return;
-        const QIcon icon = Glyph(spec.picture);
+        const QIcon icon = Glyph(row.picture);
         button.setIcon(icon);
         button.setIconSize(icon.availableSizes().value(0));
     }
 
-    QWidget* Create(const ControlSpec& spec, QWidget* parent) {
-        const QStringList* content = contents_.Of(spec.name);
-        switch (spec.kind) {
+    QWidget* Create(const ControlRow& row, QWidget* parent) {
+        const QStringList* content = contents_.Of(row.name);
+        switch (row.kind) {
         case Kind::Label: {
-            auto* label = new QLabel(Text(spec.caption), parent);
-            label->setWordWrap(spec.flags & tk::kWordWrap);
-            label->setAlignment(spec.flags & tk::kCentered ? Qt::AlignHCenter | Qt::AlignTop
-                                                           : Qt::AlignLeft | Qt::AlignTop);
+            auto* label = new QLabel(Text(row.caption), parent);
+            label->setWordWrap(row.flags & tk::kWordWrap);
+            label->setAlignment(row.flags & tk::kCentered ? Qt::AlignHCenter | Qt::AlignTop
+                                                          : Qt::AlignLeft | Qt::AlignTop);
             return label;
         }
         case Kind::Edit:
-            return new QLineEdit(content != nullptr ? content->join('\n') : Text(spec.caption), parent);
+            return new QLineEdit(content != nullptr ? content->join('\n') : Text(row.caption), parent);
         case Kind::Memo:
-            return new QPlainTextEdit(Text(spec.caption).replace('|', '\n'), parent);
+            return new QPlainTextEdit(Text(row.caption).replace('|', '\n'), parent);
         case Kind::ComboBox: {
-            QComboBox* list = MakeList(parent, FontOf(spec.font));
+            QComboBox* list = MakeList(parent, FontOf(row.font));
             QStringList items =
-                content != nullptr ? *content : QStringList{"-1"} + Text(spec.caption).split('|');
+                content != nullptr ? *content : QStringList{"-1"} + Text(row.caption).split('|');
             const int selected = items.takeFirst().toInt();
             if (!(items.size() == 1 && items.front().isEmpty()))
                 list->addItems(items);
@@ -155,14 +155,14 @@ private:
         case Kind::CheckBox:
         case Kind::RadioButton: {
             QAbstractButton* box =
-                spec.kind == Kind::CheckBox
-                    ? static_cast<QAbstractButton*>(new QCheckBox(Text(spec.caption), parent))
-                    : new QRadioButton(Text(spec.caption), parent);
-            box->setChecked(content != nullptr ? content->value(0) == "1" : bool(spec.flags & tk::kChecked));
+                row.kind == Kind::CheckBox
+                    ? static_cast<QAbstractButton*>(new QCheckBox(Text(row.caption), parent))
+                    : new QRadioButton(Text(row.caption), parent);
+            box->setChecked(content != nullptr ? content->value(0) == "1" : bool(row.flags & tk::kChecked));
             return box;
         }
         case Kind::GroupBox:
-            return new QGroupBox(Text(spec.caption), parent);
+            return new QGroupBox(Text(row.caption), parent);
         case Kind::PageControl: {
             auto* tabs = new QTabWidget(parent);
             tabs->setUsesScrollButtons(false);
@@ -171,19 +171,19 @@ private:
         }
         case Kind::TabSheet: {
             auto* sheet = new QWidget;
-            static_cast<QTabWidget*>(parent)->addTab(sheet, Text(spec.caption));
+            static_cast<QTabWidget*>(parent)->addTab(sheet, Text(row.caption));
             return sheet;
         }
         case Kind::Image: {
             auto* image = new QLabel(parent);
             image->setScaledContents(true);
-            image->setPixmap(QPixmap(pictures_ + "/" + spec.picture + ".png"));
+            image->setPixmap(QPixmap(pictures_ + "/" + row.picture + ".png"));
             return image;
         }
         case Kind::Button:
         case Kind::BitBtn: {
-            auto* button = new QPushButton(Text(spec.caption), parent);
-            SetGlyph(*button, spec);
+            auto* button = new QPushButton(Text(row.caption), parent);
+            SetGlyph(*button, row);
             return button;
         }
         case Kind::SpeedButton:
@@ -192,38 +192,38 @@ private:
             button->setAutoRaise(true);
             button->setFocusPolicy(Qt::NoFocus);
             button->setToolButtonStyle(Qt::ToolButtonIconOnly);
-            SetGlyph(*button, spec);
+            SetGlyph(*button, row);
             return button;
         }
         case Kind::PopupMenu:
             return new QMenu(parent);
         case Kind::MenuItem:
-            static_cast<QMenu*>(parent)->addAction(Text(spec.caption));
+            static_cast<QMenu*>(parent)->addAction(Text(row.caption));
             return nullptr;
         }
         return nullptr;
     }
 
-    void Add(const ControlSpec& spec) {
-        const auto parent = named_.find(spec.parent);
-        QWidget* widget = Create(spec, parent != named_.end() ? parent->second : &widget_);
+    void Add(const ControlRow& row) {
+        const auto parent = named_.find(row.parent);
+        QWidget* widget = Create(row, parent != named_.end() ? parent->second : &widget_);
         if (widget == nullptr)
             return;
-        named_[spec.name] = widget;
-        const QFont font = FontOf(spec.font);
+        named_[row.name] = widget;
+        const QFont font = FontOf(row.font);
         if (widget->font() != font)
             widget->setFont(font);
-        if (spec.kind == Kind::TabSheet || spec.kind == Kind::PopupMenu)
+        if (row.kind == Kind::TabSheet || row.kind == Kind::PopupMenu)
             return;
-        const QSize natural = spec.width >= 0 && spec.height >= 0 ? QSize() : widget->sizeHint();
-        widget->setGeometry(spec.left, spec.top, spec.width >= 0 ? spec.width : natural.width(),
-                            spec.height >= 0 ? spec.height : natural.height());
-        widget->setToolTip(Text(spec.hint));
-        if (spec.flags & tk::kHidden)
+        const QSize natural = row.width >= 0 && row.height >= 0 ? QSize() : widget->sizeHint();
+        widget->setGeometry(row.left, row.top, row.width >= 0 ? row.width : natural.width(),
+                            row.height >= 0 ? row.height : natural.height());
+        widget->setToolTip(Text(row.hint));
+        if (row.flags & tk::kHidden)
             widget->setVisible(false);
-        if (spec.flags & tk::kDisabled)
+        if (row.flags & tk::kDisabled)
             widget->setEnabled(false);
-        if (spec.flags & tk::kNoTabStop)
+        if (row.flags & tk::kNoTabStop)
             widget->setFocusPolicy(Qt::ClickFocus);
     }
 

@@ -32,8 +32,8 @@ void Save(const QPixmap& picture, const std::string& file) {
 void SavePictures(const std::string& folder) {
     std::filesystem::create_directories(folder);
     for (const auto layout : {StartLayout(), MainLayout()})
-        for (const tk::ControlSpec& spec : layout) {
-            const std::string picture = spec.picture;
+        for (const tk::ControlRow& row : layout) {
+            const std::string picture = row.picture;
             for (const std::string& name : {picture, picture + "-disabled"})
                 if (!picture.empty() && !tk::Picture(name).isNull())
                     Save(tk::Picture(name), folder + "/" + name + ".png");
@@ -66,15 +66,15 @@ std::optional<std::string> ContentOf(const QWidget* widget) {
 }
 
 void AddWindow(std::vector<std::string>& arguments, const tk::Form& form,
-               std::span<const tk::ControlSpec> layout) {
+               std::span<const tk::ControlRow> layout) {
     const QWidget* window = form.Client();
     arguments.insert(arguments.end(),
                      {form.Name(), std::to_string(window->width()) + "\n" + std::to_string(window->height()) +
                                        "\n" + Utf8(window->windowTitle())});
-    for (const tk::ControlSpec& spec : layout)
-        if (const tk::Control* control = form.Find(spec.name))
+    for (const tk::ControlRow& row : layout)
+        if (const tk::Control* control = form.Find(row.name))
             if (const auto content = ContentOf(control->Widget()))
-                arguments.insert(arguments.end(), {spec.name, *content});
+                arguments.insert(arguments.end(), {row.name, *content});
 }
 
 } // namespace

@@ -93,7 +93,7 @@ void CheckActiveMarks(const std::string& path, const std::string& bytes, int sel
     store::SetActiveMarks(path, selected);
     std::string expected = bytes;
     for (std::size_t p = 0; p < bytes.size() / kRecordSize; ++p)
-        expected[p * kRecordSize + std::size_t(store::SpecOf(store::CfgField::Active).offset)] =
+        expected[p * kRecordSize + std::size_t(store::FieldOf(store::CfgField::Active).offset)] =
             IndexAt(bytes, p) == selected ? 1 : 0;
     Require(Get(path) == expected, "marking active changes the marks alone");
 }

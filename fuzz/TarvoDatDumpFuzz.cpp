@@ -10,11 +10,11 @@
 namespace {
 
 bool SameMeaning(const store::TCfgRecord& a, const store::TCfgRecord& b) {
-    for (const auto& spec : store::CfgFields()) {
+    for (const auto& place : store::CfgFields()) {
         const bool same =
-            spec.kind == store::FieldKind::Integer ? a.Integer(spec.field) == b.Integer(spec.field)
-            : spec.kind == store::FieldKind::Flag  ? a.FlagByte(spec.field) == b.FlagByte(spec.field)
-                                                   : a.Text(spec.field) == b.Text(spec.field);
+            place.kind == store::FieldKind::Integer ? a.Integer(place.field) == b.Integer(place.field)
+            : place.kind == store::FieldKind::Flag  ? a.FlagByte(place.field) == b.FlagByte(place.field)
+                                                    : a.Text(place.field) == b.Text(place.field);
         if (!same)
             return false;
     }

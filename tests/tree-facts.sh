@@ -28,39 +28,42 @@ windows-use-no-qt() {
     ! grep -rnE '#include\s*[<"]Q' src/windows
 }
 
-# The controls a class declares as members in a header: tk::Kind* cmbName;
+# The controls of a window: the names its layout gives.
 controls-of() {
-    sed -n "/^class $1\b/,/^};/p" "$2" | sed -nE 's/^\s*tk::\w+\* ((cmb|edt|chb|rbtn|btn|ts)\w+);.*/\1/p'
+    grep -oE 'Kind::[A-Za-z]+, "[^"]+"' "src/windows/$1" | sed -E 's/.*"([^"]+)"/\1/' | sort -u
 }
 
-# The start window asks the settings window through its operations: its files name none of that window's
-# controls (a control of the same name of its own is its own).
-start-window-names-no-settings-control() {
-    local own names broken=0
-    own=$(controls-of TdlgStart src/windows/Start.h)
-    names=$(controls-of TformMain src/windows/main.h | grep -vxF "$own")
-    for name in $names; do
-        grep -nwH "$name" src/windows/Start*.cpp src/windows/Start.h && broken=1
+# Whether the files after the first two arguments name no control of the window whose layout is the first,
+# but for those of the window whose layout is the second (a control of the same name of its own is its own).
+names-no-control-of() {
+    local names own broken=0
+    names=$(controls-of "$1")
+    own=$(controls-of "$2")
+    shift 2
+    [ -n "$names" ] || { echo "no controls found in a layout"; return 1; }
+    for name in $(comm -23 <(echo "$names") <(echo "$own")); do
+        grep -nwH "$name" "$@" && broken=1
     done
     return $broken
 }
 
-# Facts the tree does not hold yet, with what remains to be done; asked for alone, they are skipped (77).
-declare -A pending=(
-    [start-window-names-no-settings-control]="the start window still reaches into the settings window's
-controls; it holds once the two windows ask each other through named operations"
-)
+# Each window asks the other through its operations: its files name none of the other window's controls.
+start-window-names-no-settings-control() {
+    names-no-control-of MainLayout.cpp StartLayout.cpp src/windows/Start*.cpp src/windows/Start.h
+}
+
+settings-window-names-no-start-control() {
+    names-no-control-of StartLayout.cpp MainLayout.cpp src/windows/Main*.cpp src/windows/main.cpp \
+        src/windows/main.h
+}
 
 facts=("$@")
 if [ ${#facts[@]} -eq 0 ]; then
-    facts=(core-has-no-qt platform-uses-no-store rooms-use-only-what-they-may windows-use-no-qt)
+    facts=(core-has-no-qt platform-uses-no-store rooms-use-only-what-they-may windows-use-no-qt
+        start-window-names-no-settings-control settings-window-names-no-start-control)
 fi
 failed=0
 for fact in "${facts[@]}"; do
-    if [ -n "${pending[$fact]:-}" ]; then
-        echo "skipped: $fact: ${pending[$fact]}"
-        exit 77
-    fi
     if ! "$fact"; then
         echo "broken: $fact"
         failed=1

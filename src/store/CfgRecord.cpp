@@ -14,49 +14,28 @@ using enum CfgField;
 using enum FieldKind;
 
 constexpr std::array kFields{
-    CfgFieldSpec{Index, Integer, 0, 0, ""},
-    CfgFieldSpec{Active, Flag, 4, 0, ""},
-    CfgFieldSpec{Name, Text, 5, 50, ""},
-    CfgFieldSpec{Res, Integer, 56, 0, "cmbRes"},
-    CfgFieldSpec{Win, Flag, 60, 0, "chbWin"},
-    CfgFieldSpec{Mem, Text, 61, 10, "edtMem"},
-    CfgFieldSpec{Sound, Flag, 72, 0, "chbSound"},
-    CfgFieldSpec{CDaudio, Flag, 73, 0, "chbCDaudio"},
-    CfgFieldSpec{Joy, Flag, 74, 0, "chbJoy"},
-    CfgFieldSpec{Shadows, Flag, 75, 0, "chbShadows"},
-    CfgFieldSpec{Water, Flag, 76, 0, "chbWater"},
-    CfgFieldSpec{WaterAlpha, Text, 77, 10, "edtWater"},
-    CfgFieldSpec{Mirrors, Flag, 88, 0, "chbMirrors"},
-    CfgFieldSpec{MirrorAlpha, Text, 89, 10, "edtMirrors"},
-    CfgFieldSpec{Weapon, Flag, 100, 0, "chbWeapon"},
-    CfgFieldSpec{Chair, Flag, 101, 0, "chbChair"},
-    CfgFieldSpec{Fmouse, Flag, 102, 0, "chbFmouse"},
-    CfgFieldSpec{Sens, Text, 103, 5, "edtSens"},
-    CfgFieldSpec{Status, Flag, 109, 0, "chbStatus"},
-    CfgFieldSpec{Hud, Flag, 110, 0, "rbtnlHUD"},
-    CfgFieldSpec{PushLat, Text, 111, 8, "edtPushLat"},
-    CfgFieldSpec{Rate, Text, 120, 10, "edtRate"},
-    CfgFieldSpec{Predict, Flag, 131, 0, "chbPredict"},
-    CfgFieldSpec{EnvRes, Text, 132, 10, "edtEnvRes"},
-    CfgFieldSpec{PlayerRes, Text, 143, 10, "edtPlayerRes"},
-    CfgFieldSpec{Bilinear, Flag, 154, 0, "chbBilinear"},
-    CfgFieldSpec{Mipmap, Flag, 155, 0, "chbMipmap"},
-    CfgFieldSpec{Light, Flag, 156, 0, "chbLight"},
-    CfgFieldSpec{Pal, Flag, 157, 0, "chbPal"},
-    CfgFieldSpec{Zbuf, Flag, 158, 0, "chbZbuf"},
-    CfgFieldSpec{Vert, Flag, 159, 0, "chbVert"},
-    CfgFieldSpec{GLfin, Flag, 160, 0, "chbGLfin"},
-    CfgFieldSpec{Refresh, Integer, 164, 0, "cmbRefresh"},
-    CfgFieldSpec{RSync, Flag, 168, 0, "chbRSync"},
-    CfgFieldSpec{Gamma, Flag, 169, 0, "chbGamma"},
-    CfgFieldSpec{GammaValue, Text, 170, 10, "edtGamma"},
-    CfgFieldSpec{Logo, Flag, 181, 0, "chbLogo"},
-    CfgFieldSpec{Vsync, Flag, 182, 0, "chbVsync"},
-    CfgFieldSpec{Tmap, Flag, 183, 0, "chbTmap"},
-    CfgFieldSpec{Lens, Flag, 184, 0, "chbLens"},
-    CfgFieldSpec{Fastmem, Flag, 185, 0, "chbFastmem"},
-    CfgFieldSpec{FastPCI, Flag, 186, 0, "chbFastPCI"},
-    CfgFieldSpec{OverClk, Integer, 188, 0, "cmbOverClk"},
+    CfgFieldPlace{Index, Integer, 0, 0},     CfgFieldPlace{Active, Flag, 4, 0},
+    CfgFieldPlace{Name, Text, 5, 50},        CfgFieldPlace{Res, Integer, 56, 0},
+    CfgFieldPlace{Win, Flag, 60, 0},         CfgFieldPlace{Mem, Text, 61, 10},
+    CfgFieldPlace{Sound, Flag, 72, 0},       CfgFieldPlace{CDaudio, Flag, 73, 0},
+    CfgFieldPlace{Joy, Flag, 74, 0},         CfgFieldPlace{Shadows, Flag, 75, 0},
+    CfgFieldPlace{Water, Flag, 76, 0},       CfgFieldPlace{WaterAlpha, Text, 77, 10},
+    CfgFieldPlace{Mirrors, Flag, 88, 0},     CfgFieldPlace{MirrorAlpha, Text, 89, 10},
+    CfgFieldPlace{Weapon, Flag, 100, 0},     CfgFieldPlace{Chair, Flag, 101, 0},
+    CfgFieldPlace{Fmouse, Flag, 102, 0},     CfgFieldPlace{Sens, Text, 103, 5},
+    CfgFieldPlace{Status, Flag, 109, 0},     CfgFieldPlace{Hud, Flag, 110, 0},
+    CfgFieldPlace{PushLat, Text, 111, 8},    CfgFieldPlace{Rate, Text, 120, 10},
+    CfgFieldPlace{Predict, Flag, 131, 0},    CfgFieldPlace{EnvRes, Text, 132, 10},
+    CfgFieldPlace{PlayerRes, Text, 143, 10}, CfgFieldPlace{Bilinear, Flag, 154, 0},
+    CfgFieldPlace{Mipmap, Flag, 155, 0},     CfgFieldPlace{Light, Flag, 156, 0},
+    CfgFieldPlace{Pal, Flag, 157, 0},        CfgFieldPlace{Zbuf, Flag, 158, 0},
+    CfgFieldPlace{Vert, Flag, 159, 0},       CfgFieldPlace{GLfin, Flag, 160, 0},
+    CfgFieldPlace{Refresh, Integer, 164, 0}, CfgFieldPlace{RSync, Flag, 168, 0},
+    CfgFieldPlace{Gamma, Flag, 169, 0},      CfgFieldPlace{GammaValue, Text, 170, 10},
+    CfgFieldPlace{Logo, Flag, 181, 0},       CfgFieldPlace{Vsync, Flag, 182, 0},
+    CfgFieldPlace{Tmap, Flag, 183, 0},       CfgFieldPlace{Lens, Flag, 184, 0},
+    CfgFieldPlace{Fastmem, Flag, 185, 0},    CfgFieldPlace{FastPCI, Flag, 186, 0},
+    CfgFieldPlace{OverClk, Integer, 188, 0},
 };
 
 static_assert(kFields.back().offset + 4 == TCfgRecord::kSize);
@@ -100,23 +79,19 @@ bool IsUtf8(const std::string& text) {
 
 } // namespace
 
-std::span<const CfgFieldSpec> CfgFields() {
+std::span<const CfgFieldPlace> CfgFields() {
     return kFields;
 }
 
-std::span<const CfgFieldSpec> OptionFields() {
-    return CfgFields().subspan(3);
-}
-
-const CfgFieldSpec& SpecOf(CfgField field) {
-    const auto& spec = kFields[static_cast<std::size_t>(field)];
-    if (spec.field != field)
+const CfgFieldPlace& FieldOf(CfgField field) {
+    const auto& place = kFields[static_cast<std::size_t>(field)];
+    if (place.field != field)
         throw std::logic_error("configuration field table out of order");
-    return spec;
+    return place;
 }
 
 std::int32_t TCfgRecord::Integer(CfgField field) const {
-    const int at = SpecOf(field).offset;
+    const int at = FieldOf(field).offset;
     std::uint32_t value = 0;
     for (int i = 3; i >= 0; --i)
         value = (value << 8) | bytes_[std::size_t(at + i)];
@@ -124,32 +99,32 @@ std::int32_t TCfgRecord::Integer(CfgField field) const {
 }
 
 void TCfgRecord::SetInteger(CfgField field, std::int32_t value) {
-    const int at = SpecOf(field).offset;
+    const int at = FieldOf(field).offset;
     auto bits = static_cast<std::uint32_t>(value);
     for (int i = 0; i < 4; ++i, bits >>= 8)
         bytes_[std::size_t(at + i)] = static_cast<unsigned char>(bits & 0xFF);
 }
 
 unsigned char TCfgRecord::FlagByte(CfgField field) const {
-    return bytes_[std::size_t(SpecOf(field).offset)];
+    return bytes_[std::size_t(FieldOf(field).offset)];
 }
 
 void TCfgRecord::SetFlag(CfgField field, bool value) {
-    bytes_[std::size_t(SpecOf(field).offset)] = value ? 1 : 0;
+    bytes_[std::size_t(FieldOf(field).offset)] = value ? 1 : 0;
 }
 
 std::string TCfgRecord::Text(CfgField field) const {
-    const auto& spec = SpecOf(field);
-    const auto length = std::min<int>(bytes_[std::size_t(spec.offset)], spec.width);
-    const auto* first = bytes_.data() + spec.offset + 1;
+    const auto& place = FieldOf(field);
+    const auto length = std::min<int>(bytes_[std::size_t(place.offset)], place.width);
+    const auto* first = bytes_.data() + place.offset + 1;
     return std::string(first, first + length);
 }
 
 void TCfgRecord::SetText(CfgField field, const std::string& text) {
-    const auto& spec = SpecOf(field);
-    const std::string cut = CutToWidth(text, std::size_t(spec.width), kLocalEncodingIsUtf8);
-    bytes_[std::size_t(spec.offset)] = static_cast<unsigned char>(cut.size());
-    std::copy(cut.begin(), cut.end(), bytes_.begin() + spec.offset + 1);
+    const auto& place = FieldOf(field);
+    const std::string cut = CutToWidth(text, std::size_t(place.width), kLocalEncodingIsUtf8);
+    bytes_[std::size_t(place.offset)] = static_cast<unsigned char>(cut.size());
+    std::copy(cut.begin(), cut.end(), bytes_.begin() + place.offset + 1);
 }
 
 std::string CutToWidth(const std::string& text, std::size_t width, bool utf8) {

@@ -57,19 +57,16 @@ enum class CfgField {
 
 enum class FieldKind { Integer, Flag, Text };
 
-struct CfgFieldSpec {
+struct CfgFieldPlace {
     CfgField field;
     FieldKind kind;
     int offset;
-    int width;           // characters of a text field
-    const char* control; // the settings-window control that shows the field; "" for none
+    int width; // characters of a text field
 };
 
 // Every field with its place in the 192-byte record, in record order.
-std::span<const CfgFieldSpec> CfgFields();
-// The option fields, from the resolution item on: those shown by option controls.
-std::span<const CfgFieldSpec> OptionFields();
-const CfgFieldSpec& SpecOf(CfgField field);
+std::span<const CfgFieldPlace> CfgFields();
+const CfgFieldPlace& FieldOf(CfgField field);
 
 // One configuration record as its 192 bytes. Texts are length-prefixed; the bytes after a text and the
 // pad bytes are kept as they are, since a record is written back whole.

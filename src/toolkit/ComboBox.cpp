@@ -19,7 +19,7 @@ namespace {
 
 class DropDownCombo : public QComboBox {
 public:
-    DropDownCombo(QWidget* parent, Handler& onDropDown, const FontSpec* font)
+    DropDownCombo(QWidget* parent, Handler& onDropDown, const FontChoice* font)
         : QComboBox(parent), onDropDown_(onDropDown) {
         if (font == nullptr || this->font() == MakeFont(*font))
             return;
@@ -58,7 +58,7 @@ private:
 
 } // namespace
 
-ComboBox::ComboBox(Form& owner, std::string name, QWidget* parent, const FontSpec* font)
+ComboBox::ComboBox(Form& owner, std::string name, QWidget* parent, const FontChoice* font)
     : Control(owner, std::move(name), new DropDownCombo(parent, OnDropDown, font)),
       combo_(static_cast<QComboBox*>(Widget())) {
     combo_->setInsertPolicy(QComboBox::NoInsert);
@@ -85,9 +85,9 @@ void ComboBox::SetItems(const std::vector<std::string>& items) {
     FollowSelection();
 }
 
-void ComboBox::Assign(const ComboBox& other) {
-    SetItems(other.Items());
-    SetItemIndex(other.ItemIndex());
+void ComboBox::SetEntries(const ListEntries& entries) {
+    SetItems(entries.items);
+    SetItemIndex(entries.selected);
 }
 
 std::vector<std::string> ComboBox::Items() const {

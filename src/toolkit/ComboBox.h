@@ -13,7 +13,13 @@ class QComboBox;
 namespace tk {
 
 class PopupMenu;
-struct FontSpec;
+struct FontChoice;
+
+// A list's entries and its selected position (-1: none), as one window hands them to another.
+struct ListEntries {
+    std::vector<std::string> items;
+    int selected = -1;
+};
 
 // A drop-down list, pick-only or editable (switched at run time, keeping its entries). Selecting from
 // code runs no change handler; a user's choice does, also of the entry already selected, and so does
@@ -22,12 +28,13 @@ struct FontSpec;
 class ComboBox : public Control {
 public:
     // The list's font is given while it is made (nullptr: the one it takes from its parent).
-    ComboBox(Form& owner, std::string name, QWidget* parent, const FontSpec* font = nullptr);
+    ComboBox(Form& owner, std::string name, QWidget* parent, const FontChoice* font = nullptr);
 
     void SetItems(const std::vector<std::string>& items);
-    // Takes the other list's entries and its selected position.
-    void Assign(const ComboBox& other);
     std::vector<std::string> Items() const;
+    ListEntries Entries() const { return {Items(), ItemIndex()}; }
+    // Takes the entries, then selects the position.
+    void SetEntries(const ListEntries& entries);
     void Clear();
     void Add(const std::string& item);
     // Removes the entry at index; no entry is selected afterwards.

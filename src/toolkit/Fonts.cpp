@@ -41,11 +41,11 @@ QString InstalledFamily(const std::string& family) {
 
 } // namespace
 
-QFont MakeFont(const FontSpec& spec) {
-    QFont font(InstalledFamily(spec.family));
-    font.setPixelSize(spec.pixelHeight);
-    font.setBold(spec.bold);
-    font.setItalic(spec.italic);
+QFont MakeFont(const FontChoice& choice) {
+    QFont font(InstalledFamily(choice.family));
+    font.setPixelSize(choice.pixelHeight);
+    font.setBold(choice.bold);
+    font.setItalic(choice.italic);
     font.setStyleStrategy(QFont::PreferAntialias);
     return font;
 }

@@ -6,7 +6,7 @@
 
 namespace tk {
 
-struct FontSpec {
+struct FontChoice {
     std::string family;
     int pixelHeight = 11;
     bool bold = false;
@@ -14,9 +14,9 @@ struct FontSpec {
 };
 
 // The window font of both windows: MS Sans Serif, 8 point.
-inline const FontSpec kWindowFont{"MS Sans Serif", 11, false, false};
+inline const FontChoice kWindowFont{"MS Sans Serif", 11, false, false};
 
 // Where the layouts' Windows fonts are missing, metric-compatible ones stand in for them.
-QFont MakeFont(const FontSpec& spec);
+QFont MakeFont(const FontChoice& choice);
 
 } // namespace tk

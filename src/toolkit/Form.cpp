@@ -88,7 +88,7 @@ void Form::SetClientSize(int width, int height) {
     widget_->setFixedSize(width, height);
 }
 
-void Form::SetFont(const FontSpec& font) {
+void Form::SetFont(const FontChoice& font) {
     widget_->setFont(MakeFont(font));
 }
 

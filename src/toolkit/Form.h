@@ -48,7 +48,7 @@ public:
     void SetCaption(const std::string& caption);
     std::string Caption() const;
     void SetClientSize(int width, int height);
-    void SetFont(const FontSpec& font);
+    void SetFont(const FontChoice& font);
     void SetIcon(const std::string& picture);
     void SetHelpFile(const std::string& helpFile) { helpFile_ = helpFile; }
     const std::string& HelpFile() const { return helpFile_; }

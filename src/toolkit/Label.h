@@ -17,7 +17,6 @@ public:
     void SetCaption(const std::string& caption);
     void SetWordWrap(bool wrap);
     void SetCentered(bool centered);
-    QLabel* TextLabel() const { return label_; }
 
 private:
     QLabel* label_;

@@ -31,129 +31,129 @@ std::vector<std::string> SplitItems(const std::string& items) {
     return split;
 }
 
-const FontSpec& FontOf(const ControlSpec& spec) {
-    return spec.font != nullptr ? *spec.font : kWindowFont;
+const FontChoice& FontOf(const ControlRow& row) {
+    return row.font != nullptr ? *row.font : kWindowFont;
 }
 
-Control& CreateControl(Form& form, const ControlSpec& spec, QWidget* parent, const CustomFactory& custom) {
-    switch (spec.kind) {
+Control& CreateControl(Form& form, const ControlRow& row, QWidget* parent, const CustomFactory& custom) {
+    switch (row.kind) {
     case Kind::Label: {
-        auto& label = form.Create<Label>(spec.name, parent);
-        label.SetCaption(spec.caption);
-        label.SetWordWrap(spec.flags & kWordWrap);
-        label.SetCentered(spec.flags & kCentered);
+        auto& label = form.Create<Label>(row.name, parent);
+        label.SetCaption(row.caption);
+        label.SetWordWrap(row.flags & kWordWrap);
+        label.SetCentered(row.flags & kCentered);
         return label;
     }
     case Kind::Edit: {
-        auto& edit = form.Create<Edit>(spec.name, parent);
-        edit.SetText(spec.caption);
+        auto& edit = form.Create<Edit>(row.name, parent);
+        edit.SetText(row.caption);
         return edit;
     }
     case Kind::Memo: {
-        auto& memo = form.Create<Memo>(spec.name, parent);
-        memo.SetLines(SplitItems(spec.caption));
+        auto& memo = form.Create<Memo>(row.name, parent);
+        memo.SetLines(SplitItems(row.caption));
         return memo;
     }
     case Kind::ComboBox: {
-        auto& list = form.Create<ComboBox>(spec.name, parent, &FontOf(spec));
-        list.SetItems(SplitItems(spec.caption));
+        auto& list = form.Create<ComboBox>(row.name, parent, &FontOf(row));
+        list.SetItems(SplitItems(row.caption));
         return list;
     }
     case Kind::CheckBox:
     case Kind::RadioButton: {
-        auto& box = spec.kind == Kind::CheckBox ? form.Create<CheckBox>(spec.name, parent)
-                                                : form.Create<RadioButton>(spec.name, parent);
-        box.SetCaption(spec.caption);
-        box.SetChecked(spec.flags & kChecked);
+        auto& box = row.kind == Kind::CheckBox ? form.Create<CheckBox>(row.name, parent)
+                                               : form.Create<RadioButton>(row.name, parent);
+        box.SetCaption(row.caption);
+        box.SetChecked(row.flags & kChecked);
         return box;
     }
     case Kind::GroupBox: {
-        auto& group = form.Create<GroupBox>(spec.name, parent);
-        group.SetCaption(spec.caption);
+        auto& group = form.Create<GroupBox>(row.name, parent);
+        group.SetCaption(row.caption);
         return group;
     }
     case Kind::PageControl:
-        return form.Create<PageControl>(spec.name, parent);
+        return form.Create<PageControl>(row.name, parent);
     case Kind::TabSheet: {
-        auto& sheet = form.Create<TabSheet>(spec.name, parent);
-        form.Get<PageControl>(spec.parent).AddPage(sheet, spec.caption);
+        auto& sheet = form.Create<TabSheet>(row.name, parent);
+        form.Get<PageControl>(row.parent).AddPage(sheet, row.caption);
         return sheet;
     }
     case Kind::Image: {
-        auto& image = form.Create<Image>(spec.name, parent);
-        image.SetPicture(spec.picture);
+        auto& image = form.Create<Image>(row.name, parent);
+        image.SetPicture(row.picture);
         return image;
     }
     case Kind::Button:
     case Kind::BitBtn:
     case Kind::SpeedButton: {
-        Button& button = spec.kind == Kind::Button ? form.Create<Button>(spec.name, parent)
-                         : spec.kind == Kind::BitBtn
-                             ? static_cast<Button&>(form.Create<BitBtn>(spec.name, parent))
-                             : form.Create<SpeedButton>(spec.name, parent);
-        button.SetCaption(spec.caption);
-        if (*spec.picture != '\0')
-            button.SetGlyph(spec.picture);
-        if (spec.flags & kDefault)
+        Button& button = row.kind == Kind::Button ? form.Create<Button>(row.name, parent)
+                         : row.kind == Kind::BitBtn
+                             ? static_cast<Button&>(form.Create<BitBtn>(row.name, parent))
+                             : form.Create<SpeedButton>(row.name, parent);
+        button.SetCaption(row.caption);
+        if (*row.picture != '\0')
+            button.SetGlyph(row.picture);
+        if (row.flags & kDefault)
             form.SetDefaultButton(button);
-        if (spec.flags & kCancel)
+        if (row.flags & kCancel)
             form.SetCancelButton(button);
         return button;
     }
     case Kind::PopupMenu:
-        return form.Create<PopupMenu>(spec.name, parent);
+        return form.Create<PopupMenu>(row.name, parent);
     case Kind::MenuItem:
         break;
     case Kind::Custom:
-        return custom(form, spec, parent);
+        return custom(form, row, parent);
     }
-    throw std::logic_error(std::string("layout row ") + spec.name + " makes no control");
+    throw std::logic_error(std::string("layout row ") + row.name + " makes no control");
 }
 
-void Place(Control& control, const ControlSpec& spec) {
+void Place(Control& control, const ControlRow& row) {
     QWidget* widget = control.Widget();
     // A control takes its window's font by itself; setting a font costs, so only a different one is set.
-    const QFont font = MakeFont(FontOf(spec));
+    const QFont font = MakeFont(FontOf(row));
     if (widget->font() != font)
         widget->setFont(font);
-    if (spec.kind == Kind::TabSheet || spec.kind == Kind::PopupMenu)
+    if (row.kind == Kind::TabSheet || row.kind == Kind::PopupMenu)
         return;
     // The natural size needs the control's font at work, which a control of given size does not yet.
-    const QSize natural = spec.width >= 0 && spec.height >= 0 ? QSize() : widget->sizeHint();
-    control.SetBounds(spec.left, spec.top, spec.width >= 0 ? spec.width : natural.width(),
-                      spec.height >= 0 ? spec.height : natural.height());
-    control.SetHint(spec.hint);
-    control.SetHelpContext(spec.helpContext);
-    if (spec.flags & kHidden)
+    const QSize natural = row.width >= 0 && row.height >= 0 ? QSize() : widget->sizeHint();
+    control.SetBounds(row.left, row.top, row.width >= 0 ? row.width : natural.width(),
+                      row.height >= 0 ? row.height : natural.height());
+    control.SetHint(row.hint);
+    control.SetHelpContext(row.helpContext);
+    if (row.flags & kHidden)
         control.SetVisible(false);
-    if (spec.flags & kDisabled)
+    if (row.flags & kDisabled)
         control.SetEnabled(false);
-    if (spec.flags & kNoTabStop)
+    if (row.flags & kNoTabStop)
         control.SetTabStop(false);
 }
 
 } // namespace
 
-void BuildLayout(Form& form, std::span<const ControlSpec> specs, const CustomFactory& custom) {
-    for (const ControlSpec& spec : specs) {
-        if (spec.kind == Kind::MenuItem) {
-            form.Get<PopupMenu>(spec.parent).AddItem(spec.name, spec.caption);
+void BuildLayout(Form& form, std::span<const ControlRow> rows, const CustomFactory& custom) {
+    for (const ControlRow& row : rows) {
+        if (row.kind == Kind::MenuItem) {
+            form.Get<PopupMenu>(row.parent).AddItem(row.name, row.caption);
             continue;
         }
-        QWidget* parent = *spec.parent == '\0' ? form.Client() : form.Find(spec.parent)->Widget();
-        Control& control = CreateControl(form, spec, parent, custom);
-        Place(control, spec);
-        if (spec.kind == Kind::TabSheet)
-            control.SetHelpContext(spec.helpContext);
+        QWidget* parent = *row.parent == '\0' ? form.Client() : form.Find(row.parent)->Widget();
+        Control& control = CreateControl(form, row, parent, custom);
+        Place(control, row);
+        if (row.kind == Kind::TabSheet)
+            control.SetHelpContext(row.helpContext);
     }
-    for (const ControlSpec& spec : specs) {
-        if (*spec.popup == '\0')
+    for (const ControlRow& row : rows) {
+        if (*row.popup == '\0')
             continue;
-        PopupMenu& menu = form.Get<PopupMenu>(spec.popup);
-        if (spec.kind == Kind::Image)
-            form.Get<Image>(spec.name).SetPopupMenu(menu);
+        PopupMenu& menu = form.Get<PopupMenu>(row.popup);
+        if (row.kind == Kind::Image)
+            form.Get<Image>(row.name).SetPopupMenu(menu);
         else
-            form.Get<ComboBox>(spec.name).SetPopupMenu(menu);
+            form.Get<ComboBox>(row.name).SetPopupMenu(menu);
     }
 }
 

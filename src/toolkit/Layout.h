@@ -43,7 +43,7 @@ enum Flag : unsigned {
 
 // One row of a window's layout. Rows are created in order, so within a parent the order of the rows
 // is the tab order and later rows lie on top of earlier ones.
-struct ControlSpec {
+struct ControlRow {
     Kind kind;
     const char* name;
     const char* parent = ""; // "" for the form; a tab sheet's parent is its page control, an item's its menu
@@ -54,14 +54,14 @@ struct ControlSpec {
     const char* caption = ""; // the caption, the text of an edit, or a list's items separated by '|'
     const char* hint = "";
     unsigned flags = 0;
-    const FontSpec* font = nullptr; // nullptr: the window font
+    const FontChoice* font = nullptr; // nullptr: the window font
     const char* picture = "";
     const char* popup = ""; // the popup menu of a list or a picture
     int helpContext = 0;
 };
 
-using CustomFactory = std::function<Control&(Form& form, const ControlSpec& spec, QWidget* parent)>;
+using CustomFactory = std::function<Control&(Form& form, const ControlRow& row, QWidget* parent)>;
 
-void BuildLayout(Form& form, std::span<const ControlSpec> specs, const CustomFactory& custom = {});
+void BuildLayout(Form& form, std::span<const ControlRow> rows, const CustomFactory& custom = {});
 
 } // namespace tk

@@ -12,10 +12,6 @@ std::string MenuItem::Caption() const {
     return FromQt(action_->text());
 }
 
-void MenuItem::Trigger() {
-    action_->trigger();
-}
-
 void MenuItem::SetEnabled(bool enabled) {
     action_->setEnabled(enabled);
 }

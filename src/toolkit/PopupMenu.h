@@ -18,7 +18,6 @@ public:
     MenuItem(std::string name, QAction* action) : name_(std::move(name)), action_(action) {}
     const std::string& Name() const { return name_; }
     std::string Caption() const;
-    void Trigger();
     void SetEnabled(bool enabled);
     bool Enabled() const;
     QAction* Action() const { return action_; }

@@ -12,9 +12,9 @@ constexpr int kClientHeight = 420;
 
 using tk::Kind;
 const std::array kLaunchDetails{
-    tk::ControlSpec{Kind::Memo, "memDetails", "", 8, 8, 604, 370},
-    tk::ControlSpec{Kind::Button, "btnCopy", "", 8, 387, 140, 25, "Copy command line"},
-    tk::ControlSpec{Kind::Button, "btnClose", "", 537, 387, 75, 25, "Close", "", tk::kDefault | tk::kCancel},
+    tk::ControlRow{Kind::Memo, "memDetails", "", 8, 8, 604, 370},
+    tk::ControlRow{Kind::Button, "btnCopy", "", 8, 387, 140, 25, "Copy command line"},
+    tk::ControlRow{Kind::Button, "btnClose", "", 537, 387, 75, 25, "Close", "", tk::kDefault | tk::kCancel},
 };
 } // namespace
 

@@ -6,5 +6,5 @@
 #include <span>
 
 // The controls of the two windows, one table each.
-std::span<const tk::ControlSpec> StartLayout();
-std::span<const tk::ControlSpec> MainLayout();
+std::span<const tk::ControlRow> StartLayout();
+std::span<const tk::ControlRow> MainLayout();

@@ -72,10 +72,10 @@ void TformMain::InitGameMod() {
 void TformMain::RestoreGameMod(const std::vector<std::string>& lines) {
     const store::Selection selection = store::ReadSelection(lines, CataloguePath());
     cmbGame->SetItemIndex(selection.game);
-    dlgStart.cmbLaunchGame->SetItemIndex(selection.game);
+    dlgStart.SelectGame(selection.game);
     ShowGame(lines);
     cmbMod->SetItemIndex(selection.modification);
-    dlgStart.cmbLaunchMod->Assign(*cmbMod);
+    dlgStart.ShowModifications(cmbMod->Entries());
     edtCmd->SetText(ModCommand(cmbMod->ItemIndex()));
 }
 

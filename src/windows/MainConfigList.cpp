@@ -80,10 +80,10 @@ void TformMain::btnDelCfgClick() {
     const int p = cmbConfig->ItemIndex();
     const int next = p == cmbConfig->Count() - 1 ? p - 1 : p;
     DelCfgRec(p);
-    dlgStart.cmbLaunchConfig->SetItemIndex(next);
+    dlgStart.SelectConfig(next);
     dlgStart.SetActive();
     dlgStart.cmbConfigInit();
-    cmbConfig->SetItems(dlgStart.cmbLaunchConfig->Items());
+    cmbConfig->SetItems(dlgStart.Configurations().items);
     cmbConfig->SetItemIndex(next);
     cmbConfigChange();
 }

@@ -5,6 +5,7 @@
 #include "platform/FileTests.h"
 #include "store/DatFile.h"
 #include "toolkit/Application.h"
+#include "windows/FieldControls.h"
 
 void TformMain::LoadDat() {
     std::optional<store::TCfgRecord> record;
@@ -50,26 +51,28 @@ void TformMain::DelCfgRec(int p) {
 
 // In record order; a check box whose state changes runs its click handler.
 void TformMain::ShowRecord(const store::TCfgRecord& record) {
-    for (const store::CfgFieldSpec& spec : store::OptionFields()) {
-        if (spec.field == store::CfgField::Hud) {
-            (record.FlagByte(spec.field) == 1 ? rbtnlHUD : rbtnrHUD)->SetChecked(true);
-        } else if (spec.kind == store::FieldKind::Integer) {
-            Get<tk::ComboBox>(spec.control).SetItemIndex(record.Integer(spec.field));
-        } else if (spec.kind == store::FieldKind::Flag) {
-            Get<tk::CheckBox>(spec.control).SetChecked(record.Flag(spec.field));
+    for (const FieldControl& row : kFieldControls) {
+        const store::FieldKind kind = store::FieldOf(row.field).kind;
+        if (row.field == store::CfgField::Hud) {
+            (record.FlagByte(row.field) == 1 ? rbtnlHUD : rbtnrHUD)->SetChecked(true);
+        } else if (kind == store::FieldKind::Integer) {
+            Get<tk::ComboBox>(row.control).SetItemIndex(record.Integer(row.field));
+        } else if (kind == store::FieldKind::Flag) {
+            Get<tk::CheckBox>(row.control).SetChecked(record.Flag(row.field));
         } else {
-            Get<tk::Edit>(spec.control).SetText(record.Text(spec.field));
+            Get<tk::Edit>(row.control).SetText(record.Text(row.field));
         }
     }
 }
 
 void TformMain::FillRecord(store::TCfgRecord& record) const {
-    for (const store::CfgFieldSpec& spec : store::OptionFields()) {
-        if (spec.kind == store::FieldKind::Integer)
-            record.SetInteger(spec.field, Get<tk::ComboBox>(spec.control).ItemIndex());
-        else if (spec.kind == store::FieldKind::Flag)
-            record.SetFlag(spec.field, Get<tk::CheckBox>(spec.control).Checked());
+    for (const FieldControl& row : kFieldControls) {
+        const store::FieldKind kind = store::FieldOf(row.field).kind;
+        if (kind == store::FieldKind::Integer)
+            record.SetInteger(row.field, Get<tk::ComboBox>(row.control).ItemIndex());
+        else if (kind == store::FieldKind::Flag)
+            record.SetFlag(row.field, Get<tk::CheckBox>(row.control).Checked());
         else
-            record.SetText(spec.field, Get<tk::Edit>(spec.control).Text());
+            record.SetText(row.field, Get<tk::Edit>(row.control).Text());
     }
 }

@@ -6,15 +6,15 @@
 using tk::kChecked;
 using tk::kHidden;
 using tk::Kind;
-using Row = tk::ControlSpec;
+using Row = tk::ControlRow;
 
 namespace {
-const tk::FontSpec kConfigFont{"Arial", 15, true, false};
-const tk::FontSpec kGroupFont{"MS Sans Serif", 11, true, true};
-const tk::FontSpec kBoldFont{"MS Sans Serif", 11, true, false};
+const tk::FontChoice kConfigFont{"Arial", 15, true, false};
+const tk::FontChoice kGroupFont{"MS Sans Serif", 11, true, true};
+const tk::FontChoice kBoldFont{"MS Sans Serif", 11, true, false};
 // Smaller than its neighbours, as the command line is often long, yet still readable.
-const tk::FontSpec kCommandFont{"MS Sans Serif", 10, false, false};
-const tk::FontSpec kTitleFont{"MS Sans Serif", 14, true, false};
+const tk::FontChoice kCommandFont{"MS Sans Serif", 10, false, false};
+const tk::FontChoice kTitleFont{"MS Sans Serif", 14, true, false};
 
 constexpr const char* kQuakeWorldHint =
     "See the QuakeWorld information site (www.quakeworld.net) for a description";
@@ -177,6 +177,6 @@ const std::array kMain{
 };
 } // namespace
 
-std::span<const tk::ControlSpec> MainLayout() {
+std::span<const tk::ControlRow> MainLayout() {
     return kMain;
 }

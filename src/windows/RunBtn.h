@@ -25,7 +25,6 @@ public:
     bool Close() const { return close_; }
     void SetClose(bool close) { close_ = close; }
     // Where the started program's output goes; empty: where this program's own goes.
-    const std::string& LogPath() const { return logPath_; }
     void SetLogPath(const std::string& logPath) { logPath_ = logPath; }
     // The Glide variables the program gets, which its log names.
     void SetLoggedVariables(const std::vector<output::GlideVariable>& variables) {

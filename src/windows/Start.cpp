@@ -17,9 +17,9 @@ constexpr int kConfigWidth = 103;
 constexpr int kGameWidth = 80;
 constexpr int kModWidth = 105;
 
-tk::Control& CreateRunButton(tk::Form& form, const tk::ControlSpec& spec, QWidget* parent) {
-    auto& button = form.Create<TRunButton>(spec.name, parent);
-    button.SetGlyph(spec.picture);
+tk::Control& CreateRunButton(tk::Form& form, const tk::ControlRow& row, QWidget* parent) {
+    auto& button = form.Create<TRunButton>(row.name, parent);
+    button.SetGlyph(row.picture);
     return button;
 }
 } // namespace

@@ -51,6 +51,15 @@ public:
     // The launch details window last opened; nothing before the first.
     TformLaunchDetails* LaunchDetailsWindow() const { return launchDetailsWindow_.get(); }
 
+    // What the settings window tells this window: the entries of its lists, and its choices by position.
+    tk::ListEntries Configurations() const;
+    void ShowChoices(const tk::ListEntries& configs, const tk::ListEntries& games,
+                     const tk::ListEntries& modifications);
+    void ShowGames(const tk::ListEntries& games);
+    void ShowModifications(const tk::ListEntries& modifications);
+    void SelectConfig(int position);
+    void SelectGame(int position);
+
     // What a launch takes from both windows, with the Glide settings that saved holds.
     output::LaunchChoices ChoicesOfLaunch(const store::TCfgRecord& saved) const;
     // Everything a launch would meet, with the configuration as a save would store it.

@@ -4,36 +4,18 @@
 #include "windows/main.h"
 
 void TdlgStart::btnToolsClick() {
-    TformMain& f = *formMain;
-    f.PageControl1->SetActivePage(*f.tsSetup);
-    f.cmbConfig->SetItemIndex(cmbLaunchConfig->ItemIndex());
-    f.LoadDat();
-    f.EnableDelCfg();
-    f.cmbGame->SetItemIndex(cmbLaunchGame->ItemIndex());
-    f.LoadGameInfo();
-    const int i = cmbLaunchMod->ItemIndex();
-    if (i >= 0) {
-        f.cmbMod->SetItemIndex(i);
-        f.edtCmd->SetText(f.ModCommand(i));
-    }
-    f.ApplyPassThroughView();
-    f.Show();
-    Hide();
-    f.cmbGame->SetFocus();
+    formMain->OpenOnChoices(cmbLaunchConfig->ItemIndex(), cmbLaunchGame->ItemIndex(),
+                            cmbLaunchMod->ItemIndex());
 }
 
 void TdlgStart::cmbLaunchConfigChange(tk::ComboBox& sender) {
     TformMain& f = *formMain;
     btnDummy->SetFocus();
-    if (&sender == cmbLaunchConfig) {
-        f.cmbConfig->SetItemIndex(cmbLaunchConfig->ItemIndex());
-        f.LoadDat();
-    }
+    if (&sender == cmbLaunchConfig)
+        f.ChooseConfig(cmbLaunchConfig->ItemIndex());
     cmbLaunchMod->Clear();
-    f.cmbGame->SetItemIndex(cmbLaunchGame->ItemIndex());
-    f.LoadGameInfo();
-    cmbLaunchMod->SetItems(f.cmbMod->Items());
-    cmbLaunchMod->SetItemIndex(f.cmbMod->ItemIndex());
+    f.ChooseGame(cmbLaunchGame->ItemIndex());
+    cmbLaunchMod->SetEntries(f.Modifications());
     CenterCombos();
     f.SaveFileInfo();
 }
@@ -42,13 +24,39 @@ void TdlgStart::cmbLaunchConfigExit() {
     SetActive();
 }
 
+tk::ListEntries TdlgStart::Configurations() const {
+    return cmbLaunchConfig->Entries();
+}
+
+void TdlgStart::ShowChoices(const tk::ListEntries& configs, const tk::ListEntries& games,
+                            const tk::ListEntries& modifications) {
+    cmbLaunchConfig->SetEntries(configs);
+    ShowGames(games);
+    ShowModifications(modifications);
+}
+
+void TdlgStart::ShowGames(const tk::ListEntries& games) {
+    cmbLaunchGame->SetEntries(games);
+}
+
+void TdlgStart::ShowModifications(const tk::ListEntries& modifications) {
+    cmbLaunchMod->SetEntries(modifications);
+}
+
+void TdlgStart::SelectConfig(int position) {
+    cmbLaunchConfig->SetItemIndex(position);
+}
+
+void TdlgStart::SelectGame(int position) {
+    cmbLaunchGame->SetItemIndex(position);
+}
+
 void TdlgStart::cmbLaunchModChange() {
     TformMain& f = *formMain;
     btnDummy->SetFocus();
     const int i = cmbLaunchMod->ItemIndex();
-    f.cmbMod->SetItemIndex(i);
-    f.edtCmd->SetText(f.ModCommand(i));
-    shared.GameDir = f.edtWdir->Text();
+    f.ChooseModification(i);
+    shared.GameDir = f.GameDirectory();
     shared.GameCmd = f.ModCommand(i);
     shared.LaunchLine = shared.GameDir + shared.GameCmd;
     f.SaveFileInfo();

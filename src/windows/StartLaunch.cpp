@@ -45,7 +45,7 @@ void TdlgStart::rbtnLaunchClick() {
 // QuakeSpy starts in its own folder; a bare program name starts in the program directory.
 void TdlgStart::rbtnQSpyClick() {
     TformMain& f = *formMain;
-    const std::string path = f.edtQSpyapp->Text();
+    const std::string path = f.QuakeSpyProgram();
     const std::string folder = platform::DirectoryPart(path);
     if (!platform::FileExists(path))
         return Refuse("QuakeSpy not found! \rClick on tools and check your QuakeSpy commandline.");

@@ -37,7 +37,7 @@ void TformMain::WireHandlers() {
     cmbRes->OnChange = [this] { cmbResChange(); };
 
     cmbConfig->SetMaxTextBytes(
-        std::size_t(store::SpecOf(store::CfgField::Name).width)); // a typed name is stored whole
+        std::size_t(store::FieldOf(store::CfgField::Name).width)); // a typed name is stored whole
     cmbConfig->OnDropDown = [this] { cmbConfigDropDown(); };
     cmbConfig->OnChange = [this] { cmbConfigChange(); };
     cmbConfig->OnExit = [this] { cmbConfigExit(); };
@@ -72,14 +72,14 @@ void TformMain::FormCreate() {
     cmbRes->SetItemIndex(0);
     cmbRefresh->SetItemIndex(0);
     cmbOverClk->SetItemIndex(0);
-    cmbConfig->Assign(*dlgStart.cmbLaunchConfig);
+    cmbConfig->SetEntries(dlgStart.Configurations());
     shared.ModCmds.clear();
     cmbGame->Clear();
     // LoadFileInfo and InitGameMod share one read of the catalogue: nothing here writes it.
     const auto catalogue = LoadCatalogue();
     if (catalogue)
         ShowGameList(*catalogue);
-    dlgStart.cmbLaunchGame->Assign(*cmbGame);
+    dlgStart.ShowGames(cmbGame->Entries());
     LoadDat();
     shared.AddingGame = false;
     shared.AddingMod = false;
@@ -93,9 +93,7 @@ void TformMain::btnOKClick() {
     shared.AddingConfig = false;
     SaveDat();
     SaveFileInfo();
-    dlgStart.cmbLaunchConfig->Assign(*cmbConfig);
-    dlgStart.cmbLaunchGame->Assign(*cmbGame);
-    dlgStart.cmbLaunchMod->Assign(*cmbMod);
+    dlgStart.ShowChoices(cmbConfig->Entries(), cmbGame->Entries(), cmbMod->Entries());
     dlgStart.SetActive();
     ReturnToStart();
 }
@@ -191,72 +189,9 @@ void TformMain::edtCmdChange() {
 }
 
 void TformMain::BindControls() {
-    Bind(btnNewCfg, "btnNewCfg");
-    Bind(cmbConfig, "cmbConfig");
-    Bind(btnDelCfg, "btnDelCfg");
-    Bind(btnDummy, "btnDummy");
-    Bind(PageControl1, "PageControl1");
-    Bind(btnOK, "btnOK");
-    Bind(CancelBtn, "CancelBtn");
-    Bind(btnDefault, "btnDefault");
-    Bind(HelpBtn, "HelpBtn");
-    Bind(GamePopup, "GamePopup");
-    Bind(ModPopup, "ModPopup");
-    Bind(tsSetup, "tsSetup");
-    Bind(tsQuake, "tsQuake");
-    Bind(tsOpenGL, "tsOpenGL");
-    Bind(ts3Dfx, "ts3Dfx");
-    Bind(tsDisc, "tsDisc");
-    Bind(cmbGame, "cmbGame");
-    Bind(edtWdir, "edtWdir");
-    Bind(btnQdir, "btnQdir");
-    Bind(cmbMod, "cmbMod");
-    Bind(edtCmd, "edtCmd");
-    Bind(edtQSpyapp, "edtQSpyapp");
-    Bind(btnQspy, "btnQspy");
-    Bind(Screenbox, "Screenbox");
-    Bind(cmbRes, "cmbRes");
-    Bind(chbWin, "chbWin");
-    Bind(SystemBox, "SystemBox");
-    Bind(edtMem, "edtMem");
-    Bind(chbSound, "chbSound");
-    Bind(chbCDaudio, "chbCDaudio");
-    Bind(chbJoy, "chbJoy");
-    Bind(chbShadows, "chbShadows");
-    Bind(chbWater, "chbWater");
-    Bind(edtWater, "edtWater");
-    Bind(chbMirrors, "chbMirrors");
-    Bind(edtMirrors, "edtMirrors");
-    Bind(chbWeapon, "chbWeapon");
-    Bind(chbChair, "chbChair");
-    Bind(chbFmouse, "chbFmouse");
-    Bind(edtSens, "edtSens");
-    Bind(chbStatus, "chbStatus");
-    Bind(rbtnlHUD, "rbtnlHUD");
-    Bind(rbtnrHUD, "rbtnrHUD");
-    Bind(edtPushLat, "edtPushLat");
-    Bind(edtRate, "edtRate");
-    Bind(chbPredict, "chbPredict");
-    Bind(edtEnvRes, "edtEnvRes");
-    Bind(edtPlayerRes, "edtPlayerRes");
-    Bind(chbBilinear, "chbBilinear");
-    Bind(chbMipmap, "chbMipmap");
-    Bind(chbLight, "chbLight");
-    Bind(chbPal, "chbPal");
-    Bind(chbZbuf, "chbZbuf");
-    Bind(chbVert, "chbVert");
-    Bind(chbGLfin, "chbGLfin");
-    Bind(cmbRefresh, "cmbRefresh");
-    Bind(chbRSync, "chbRSync");
-    Bind(chbGamma, "chbGamma");
-    Bind(edtGamma, "edtGamma");
-    Bind(chbLogo, "chbLogo");
-    Bind(chbVsync, "chbVsync");
-    Bind(chbTmap, "chbTmap");
-    Bind(chbLens, "chbLens");
-    Bind(chbFastmem, "chbFastmem");
-    Bind(chbFastPCI, "chbFastPCI");
-    Bind(cmbOverClk, "cmbOverClk");
+#define TFORMMAIN_BIND(Type, name) Bind(name, #name);
+    TFORMMAIN_CONTROLS(TFORMMAIN_BIND)
+#undef TFORMMAIN_BIND
     NewGameMenu = GamePopup->Item("NewGameMenu");
     DelGameMenu = GamePopup->Item("DelGameMenu");
     NewModMenu = ModPopup->Item("NewModMenu");

@@ -5,6 +5,7 @@
 #include "output/ConsoleScript.h"
 #include "output/GameFiles.h"
 #include "output/GlideVariables.h"
+#include "output/LaunchDescription.h"
 #include "toolkit/Buttons.h"
 #include "toolkit/CheckBox.h"
 #include "toolkit/ComboBox.h"
@@ -21,6 +22,76 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+// The settings window's controls, each by its kind and by the name its layout gives it: the window has a
+// member of that name for each, bound to the control when the window is made.
+#define TFORMMAIN_CONTROLS(CONTROL)                                                                          \
+    CONTROL(tk::BitBtn, btnNewCfg)                                                                           \
+    CONTROL(tk::ComboBox, cmbConfig)                                                                         \
+    CONTROL(tk::BitBtn, btnDelCfg)                                                                           \
+    CONTROL(tk::Button, btnDummy)                                                                            \
+    CONTROL(tk::PageControl, PageControl1)                                                                   \
+    CONTROL(tk::Button, btnOK)                                                                               \
+    CONTROL(tk::Button, CancelBtn)                                                                           \
+    CONTROL(tk::Button, btnDefault)                                                                          \
+    CONTROL(tk::Button, HelpBtn)                                                                             \
+    CONTROL(tk::PopupMenu, GamePopup)                                                                        \
+    CONTROL(tk::PopupMenu, ModPopup)                                                                         \
+    CONTROL(tk::TabSheet, tsSetup)                                                                           \
+    CONTROL(tk::TabSheet, tsQuake)                                                                           \
+    CONTROL(tk::TabSheet, tsOpenGL)                                                                          \
+    CONTROL(tk::TabSheet, ts3Dfx)                                                                            \
+    CONTROL(tk::TabSheet, tsDisc)                                                                            \
+    CONTROL(tk::ComboBox, cmbGame)                                                                           \
+    CONTROL(tk::Edit, edtWdir)                                                                               \
+    CONTROL(tk::BitBtn, btnQdir)                                                                             \
+    CONTROL(tk::ComboBox, cmbMod)                                                                            \
+    CONTROL(tk::Edit, edtCmd)                                                                                \
+    CONTROL(tk::Edit, edtQSpyapp)                                                                            \
+    CONTROL(tk::BitBtn, btnQspy)                                                                             \
+    CONTROL(tk::GroupBox, Screenbox)                                                                         \
+    CONTROL(tk::ComboBox, cmbRes)                                                                            \
+    CONTROL(tk::CheckBox, chbWin)                                                                            \
+    CONTROL(tk::GroupBox, SystemBox)                                                                         \
+    CONTROL(tk::Edit, edtMem)                                                                                \
+    CONTROL(tk::CheckBox, chbSound)                                                                          \
+    CONTROL(tk::CheckBox, chbCDaudio)                                                                        \
+    CONTROL(tk::CheckBox, chbJoy)                                                                            \
+    CONTROL(tk::CheckBox, chbShadows)                                                                        \
+    CONTROL(tk::CheckBox, chbWater)                                                                          \
+    CONTROL(tk::Edit, edtWater)                                                                              \
+    CONTROL(tk::CheckBox, chbMirrors)                                                                        \
+    CONTROL(tk::Edit, edtMirrors)                                                                            \
+    CONTROL(tk::CheckBox, chbWeapon)                                                                         \
+    CONTROL(tk::CheckBox, chbChair)                                                                          \
+    CONTROL(tk::CheckBox, chbFmouse)                                                                         \
+    CONTROL(tk::Edit, edtSens)                                                                               \
+    CONTROL(tk::CheckBox, chbStatus)                                                                         \
+    CONTROL(tk::RadioButton, rbtnlHUD)                                                                       \
+    CONTROL(tk::RadioButton, rbtnrHUD)                                                                       \
+    CONTROL(tk::Edit, edtPushLat)                                                                            \
+    CONTROL(tk::Edit, edtRate)                                                                               \
+    CONTROL(tk::CheckBox, chbPredict)                                                                        \
+    CONTROL(tk::Edit, edtEnvRes)                                                                             \
+    CONTROL(tk::Edit, edtPlayerRes)                                                                          \
+    CONTROL(tk::CheckBox, chbBilinear)                                                                       \
+    CONTROL(tk::CheckBox, chbMipmap)                                                                         \
+    CONTROL(tk::CheckBox, chbLight)                                                                          \
+    CONTROL(tk::CheckBox, chbPal)                                                                            \
+    CONTROL(tk::CheckBox, chbZbuf)                                                                           \
+    CONTROL(tk::CheckBox, chbVert)                                                                           \
+    CONTROL(tk::CheckBox, chbGLfin)                                                                          \
+    CONTROL(tk::ComboBox, cmbRefresh)                                                                        \
+    CONTROL(tk::CheckBox, chbRSync)                                                                          \
+    CONTROL(tk::CheckBox, chbGamma)                                                                          \
+    CONTROL(tk::Edit, edtGamma)                                                                              \
+    CONTROL(tk::CheckBox, chbLogo)                                                                           \
+    CONTROL(tk::CheckBox, chbVsync)                                                                          \
+    CONTROL(tk::CheckBox, chbTmap)                                                                           \
+    CONTROL(tk::CheckBox, chbLens)                                                                           \
+    CONTROL(tk::CheckBox, chbFastmem)                                                                        \
+    CONTROL(tk::CheckBox, chbFastPCI)                                                                        \
+    CONTROL(tk::ComboBox, cmbOverClk)
 
 // The settings window: every option of a configuration, and the catalogue of games.
 class TdlgStart;
@@ -62,18 +133,31 @@ public:
     void SaveFileInfo();
     void DelGameInfo();
 
-    // The game catalogue in the program directory.
-    std::string CataloguePath() const;
     // Entry i of ModCmds; empty where the list has none.
     std::string ModCommand(int i) const;
 
-    // The settings a launch takes from the controls: the options, and the Glide settings with the values
-    // that saved holds; RecordOfControls is the configuration as a save would store it.
-    output::SystemOptions SystemOptionsOfControls() const;
-    output::GlideSettings GlideSettingsOfLaunch(const store::TCfgRecord& saved) const;
+    // What the start window asks of this window; choices pass by position. OpenOnChoices shows this window
+    // in the start window's place, on its Setup tab with those choices. ChooseConfig loads the
+    // configuration, ChooseGame the game with its first modification, ChooseModification puts the
+    // modification's command into the command field.
+    void OpenOnChoices(int config, int game, int modification);
+    void ChooseConfig(int position);
+    void ChooseGame(int position);
+    void ChooseModification(int position);
+    tk::ListEntries Modifications() const;
+    std::string GameDirectory() const;
+    std::string QuakeSpyProgram() const;
+    // The start window's choices with the game's directory and command, the options, and the Glide
+    // settings with the values that saved holds.
+    output::LaunchChoices LaunchAsChosen(bool passThrough, int game, const store::TCfgRecord& saved) const;
+    // Each game of the list with its folder as the catalogue holds it.
+    std::vector<output::GameFolder> FoldersOfGames() const;
+    // The configuration as a save would store it.
     store::TCfgRecord RecordOfControls() const;
+
     // What the scripts and batch files carry, as the controls show it.
     output::WalkSettings WalkSettingsOfControls() const;
+
     void SetEnvVars(const std::vector<output::GlideVariable>& variables);
     // The walks write every game's files as planned from the catalogue and the controls; the game list's
     // selection stays as it is.
@@ -112,84 +196,22 @@ public:
     SharedValues& shared;
     TdlgStart& dlgStart;
 
-    tk::BitBtn* btnNewCfg;
-    tk::ComboBox* cmbConfig;
-    tk::BitBtn* btnDelCfg;
-    tk::Button* btnDummy;
-    tk::PageControl* PageControl1;
-    tk::Button* btnOK;
-    tk::Button* CancelBtn;
-    tk::Button* btnDefault;
-    tk::Button* HelpBtn;
     tk::OpenFileRequest dlgQdir;
-    tk::PopupMenu* GamePopup;
     tk::MenuItem* NewGameMenu;
     tk::MenuItem* DelGameMenu;
-    tk::PopupMenu* ModPopup;
     tk::MenuItem* NewModMenu;
     tk::MenuItem* DelModMenu;
-
-    tk::TabSheet* tsSetup;
-    tk::TabSheet* tsQuake;
-    tk::TabSheet* tsOpenGL;
-    tk::TabSheet* ts3Dfx;
-    tk::TabSheet* tsDisc;
-
-    tk::ComboBox* cmbGame;
-    tk::Edit* edtWdir;
-    tk::BitBtn* btnQdir;
-    tk::ComboBox* cmbMod;
-    tk::Edit* edtCmd;
-    tk::Edit* edtQSpyapp;
-    tk::BitBtn* btnQspy;
-    tk::GroupBox* Screenbox;
-    tk::ComboBox* cmbRes;
-    tk::CheckBox* chbWin;
-    tk::GroupBox* SystemBox;
-    tk::Edit* edtMem;
-    tk::CheckBox* chbSound;
-    tk::CheckBox* chbCDaudio;
-    tk::CheckBox* chbJoy;
-
-    tk::CheckBox* chbShadows;
-    tk::CheckBox* chbWater;
-    tk::Edit* edtWater;
-    tk::CheckBox* chbMirrors;
-    tk::Edit* edtMirrors;
-    tk::CheckBox* chbWeapon;
-    tk::CheckBox* chbChair;
-    tk::CheckBox* chbFmouse;
-    tk::Edit* edtSens;
-    tk::CheckBox* chbStatus;
-    tk::RadioButton* rbtnlHUD;
-    tk::RadioButton* rbtnrHUD;
-    tk::Edit* edtPushLat;
-    tk::Edit* edtRate;
-    tk::CheckBox* chbPredict;
-
-    tk::Edit* edtEnvRes;
-    tk::Edit* edtPlayerRes;
-    tk::CheckBox* chbBilinear;
-    tk::CheckBox* chbMipmap;
-    tk::CheckBox* chbLight;
-    tk::CheckBox* chbPal;
-    tk::CheckBox* chbZbuf;
-    tk::CheckBox* chbVert;
-    tk::CheckBox* chbGLfin;
-
-    tk::ComboBox* cmbRefresh;
-    tk::CheckBox* chbRSync;
-    tk::CheckBox* chbGamma;
-    tk::Edit* edtGamma;
-    tk::CheckBox* chbLogo;
-    tk::CheckBox* chbVsync;
-    tk::CheckBox* chbTmap;
-    tk::CheckBox* chbLens;
-    tk::CheckBox* chbFastmem;
-    tk::CheckBox* chbFastPCI;
-    tk::ComboBox* cmbOverClk;
+#define TFORMMAIN_DECLARE(Type, name) Type* name = nullptr;
+    TFORMMAIN_CONTROLS(TFORMMAIN_DECLARE)
+#undef TFORMMAIN_DECLARE
 
 private:
+    // The game catalogue in the program directory.
+    std::string CataloguePath() const;
+    // The settings a launch takes from the controls: the options, and the Glide settings with the values
+    // that saved holds.
+    output::SystemOptions SystemOptionsOfControls() const;
+    output::GlideSettings GlideSettingsOfLaunch(const store::TCfgRecord& saved) const;
     void BindControls();
     void WireHandlers();
     void ReturnToStart();

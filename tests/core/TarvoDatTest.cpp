@@ -68,15 +68,15 @@ store::TCfgRecord Filled(store::TCfgRecord record) {
                                                   std::numeric_limits<std::int32_t>::max(), -1, 7};
     const std::array<unsigned char, 4> flags = {0, 1, 2, 255};
     std::size_t integer = 0, flag = 0, text = 0;
-    for (const auto& spec : store::CfgFields()) {
-        if (spec.kind == store::FieldKind::Integer)
-            record.SetInteger(spec.field, integers[integer++ % integers.size()]);
-        else if (spec.kind == store::FieldKind::Flag)
-            record = WithByte(record, spec.offset, flags[flag++ % flags.size()]);
-        else if (spec.field == store::CfgField::Name)
-            record.SetText(spec.field, "C:\\Spiele\\Qu\xE4ke \x80 f\xFCr Caf\xE9");
+    for (const auto& place : store::CfgFields()) {
+        if (place.kind == store::FieldKind::Integer)
+            record.SetInteger(place.field, integers[integer++ % integers.size()]);
+        else if (place.kind == store::FieldKind::Flag)
+            record = WithByte(record, place.offset, flags[flag++ % flags.size()]);
+        else if (place.field == store::CfgField::Name)
+            record.SetText(place.field, "C:\\Spiele\\Qu\xE4ke \x80 f\xFCr Caf\xE9");
         else
-            record.SetText(spec.field, kTexts[text++ % kTexts.size()]);
+            record.SetText(place.field, kTexts[text++ % kTexts.size()]);
     }
     return record;
 }
@@ -244,9 +244,9 @@ TEST(TarvoDat, TheLargestDataFileItDumpsItBuildsBack) {
     store::TCfgRecord::Bytes full;
     full.fill(0xFF);
     store::TCfgRecord widest(full);
-    for (const auto& spec : store::CfgFields())
-        if (spec.kind == store::FieldKind::Integer)
-            widest.SetInteger(spec.field, std::numeric_limits<std::int32_t>::min());
+    for (const auto& place : store::CfgFields())
+        if (place.kind == store::FieldKind::Integer)
+            widest.SetInteger(place.field, std::numeric_limits<std::int32_t>::min());
     WriteBytes(dir.File("Tarvo.dat"), Serialize(std::vector<store::TCfgRecord>(256, widest)));
     const ChildRun dump = TarvoDat("dump " + dir.File("Tarvo.dat"));
     ASSERT_EQ(dump.status, 0) << dump.output.substr(0, 200);

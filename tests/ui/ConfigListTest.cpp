@@ -118,7 +118,7 @@ protected:
 
 std::string OptionBytes(const store::TCfgRecord& record) {
     const auto& bytes = record.RawBytes();
-    return {bytes.begin() + store::SpecOf(store::CfgField::Res).offset, bytes.end()};
+    return {bytes.begin() + store::FieldOf(store::CfgField::Res).offset, bytes.end()};
 }
 
 TEST_F(ConfigList, ANewConfigurationKeepsTheShownValuesAndOkWritesItAtTheEnd) {

@@ -39,7 +39,7 @@ std::vector<store::TCfgRecord> Records() {
         store::TCfgRecord::Bytes bytes;
         for (std::size_t b = 0; b < bytes.size(); ++b)
             bytes[b] = static_cast<unsigned char>((b * 37 + std::size_t(i) * 11) % 256);
-        bytes[std::size_t(store::SpecOf(store::CfgField::Win).offset)] = 2;
+        bytes[std::size_t(store::FieldOf(store::CfgField::Win).offset)] = 2;
         store::TCfgRecord record(bytes);
         record.SetInteger(store::CfgField::Index, i);
         record.SetFlag(store::CfgField::Active, false);

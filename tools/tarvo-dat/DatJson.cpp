@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DatJson.h"
 
+#include "windows/FieldControls.h"
+
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -20,8 +22,9 @@ constexpr std::size_t kShownKeyBytes = 40;
 constexpr std::size_t kShownReasonBytes = 160;
 constexpr const char* kHexDigits = "0123456789ABCDEF";
 
-std::string KeyOf(const store::CfgFieldSpec& spec) {
-    switch (spec.field) {
+// The keys are the names of the settings window's controls that show the fields.
+std::string KeyOf(const store::CfgFieldPlace& place) {
+    switch (place.field) {
     case store::CfgField::Index:
         return "index";
     case store::CfgField::Active:
@@ -29,14 +32,14 @@ std::string KeyOf(const store::CfgFieldSpec& spec) {
     case store::CfgField::Name:
         return "name";
     default:
-        return spec.control;
+        return ControlOf(place.field);
     }
 }
 
-const store::CfgFieldSpec* SpecOfKey(const std::string& key) {
-    for (const auto& spec : store::CfgFields())
-        if (KeyOf(spec) == key)
-            return &spec;
+const store::CfgFieldPlace* FieldOfKey(const std::string& key) {
+    for (const auto& place : store::CfgFields())
+        if (KeyOf(place) == key)
+            return &place;
     return nullptr;
 }
 
@@ -139,14 +142,14 @@ std::string Reason(const nlohmann::json::exception& error) {
     return Shown(tag == std::string::npos ? text : text.substr(tag + 2), kShownReasonBytes);
 }
 
-Json FieldToJson(const store::TCfgRecord& record, const store::CfgFieldSpec& spec) {
-    if (spec.kind == store::FieldKind::Integer)
-        return record.Integer(spec.field);
-    if (spec.kind == store::FieldKind::Flag) {
-        const unsigned char byte = record.FlagByte(spec.field);
+Json FieldToJson(const store::TCfgRecord& record, const store::CfgFieldPlace& place) {
+    if (place.kind == store::FieldKind::Integer)
+        return record.Integer(place.field);
+    if (place.kind == store::FieldKind::Flag) {
+        const unsigned char byte = record.FlagByte(place.field);
         return byte <= 1 ? Json(byte == 1) : Json(byte);
     }
-    const std::string text = record.Text(spec.field);
+    const std::string text = record.Text(place.field);
     return IsUtf8(text) ? Json(text) : Json{{"bytes", ToHex(text)}};
 }
 
@@ -174,32 +177,32 @@ std::string TextOf(const Json& value, const std::string& where) {
     return *bytes;
 }
 
-void SetFlagByte(store::TCfgRecord& record, const store::CfgFieldSpec& spec, unsigned char byte) {
+void SetFlagByte(store::TCfgRecord& record, const store::CfgFieldPlace& place, unsigned char byte) {
     store::TCfgRecord::Bytes bytes = record.RawBytes();
-    bytes[std::size_t(spec.offset)] = byte;
+    bytes[std::size_t(place.offset)] = byte;
     record = store::TCfgRecord(bytes);
 }
 
-void SetField(store::TCfgRecord& record, const store::CfgFieldSpec& spec, const Json& value,
+void SetField(store::TCfgRecord& record, const store::CfgFieldPlace& place, const Json& value,
               const std::string& where) {
-    if (spec.kind == store::FieldKind::Integer) {
+    if (place.kind == store::FieldKind::Integer) {
         const auto number = WholeNumber(value, kIntegerMin, kIntegerMax);
         if (!number)
             throw std::invalid_argument(where + " must be a whole number from " +
                                         std::to_string(kIntegerMin) + " to " + std::to_string(kIntegerMax));
-        record.SetInteger(spec.field, std::int32_t(*number));
-    } else if (spec.kind == store::FieldKind::Flag) {
+        record.SetInteger(place.field, std::int32_t(*number));
+    } else if (place.kind == store::FieldKind::Flag) {
         const auto byte = value.is_boolean() ? std::optional<std::int64_t>(value.get<bool>())
                                              : WholeNumber(value, 0, kByteMax);
         if (!byte)
             throw std::invalid_argument(where + " must be true, false or a byte value from 0 to " +
                                         std::to_string(kByteMax));
-        SetFlagByte(record, spec, static_cast<unsigned char>(*byte));
+        SetFlagByte(record, place, static_cast<unsigned char>(*byte));
     } else {
         const std::string text = TextOf(value, where);
-        if (text.size() > std::size_t(spec.width))
-            throw std::invalid_argument(where + " is longer than " + std::to_string(spec.width) + " bytes");
-        record.SetText(spec.field, text);
+        if (text.size() > std::size_t(place.width))
+            throw std::invalid_argument(where + " is longer than " + std::to_string(place.width) + " bytes");
+        record.SetText(place.field, text);
     }
 }
 
@@ -208,10 +211,10 @@ store::TCfgRecord RecordFromJson(const Json& object, const std::string& record) 
         throw std::invalid_argument(record + " must be a JSON object");
     store::TCfgRecord built;
     for (const auto& [key, value] : object.items()) {
-        const store::CfgFieldSpec* spec = SpecOfKey(key);
-        if (spec == nullptr)
+        const store::CfgFieldPlace* place = FieldOfKey(key);
+        if (place == nullptr)
             throw std::invalid_argument(record + " has an unknown key " + Quoted(key));
-        SetField(built, *spec, value, record + " key " + Quoted(key));
+        SetField(built, *place, value, record + " key " + Quoted(key));
     }
     return built;
 }
@@ -282,8 +285,8 @@ nlohmann::ordered_json RecordsToJson(const std::vector<store::TCfgRecord>& recor
     Json array = Json::array();
     for (const auto& record : records) {
         Json object = Json::object();
-        for (const auto& spec : store::CfgFields())
-            object[KeyOf(spec)] = FieldToJson(record, spec);
+        for (const auto& place : store::CfgFields())
+            object[KeyOf(place)] = FieldToJson(record, place);
         array.push_back(object);
     }
     return array;
