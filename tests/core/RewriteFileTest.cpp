@@ -4,6 +4,7 @@
 #include "platform/ReplacementFile.h"
 #include "store/DatFile.h"
 #include "store/TextFile.h"
+#include "support/IoErrorOf.h"
 #include "support/TempDir.h"
 
 #include <atomic>
@@ -34,16 +35,6 @@ mode_t ModeOf(const std::string& path) {
     struct stat status {};
     EXPECT_EQ(lstat(path.c_str(), &status), 0) << path;
     return status.st_mode;
-}
-
-// The message of the IoError that call throws; empty when it throws none.
-template <typename Call> std::string IoErrorOf(Call call) {
-    try {
-        call();
-    } catch (const platform::IoError& error) {
-        return error.what();
-    }
-    return "";
 }
 
 class ReplaceFileTest : public ::testing::Test {

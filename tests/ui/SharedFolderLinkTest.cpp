@@ -3,6 +3,7 @@
 // the folder owner's: another user's link there must not make the launch overwrite one of the user's files.
 #include "platform/IoError.h"
 #include "store/TextFile.h"
+#include "support/IoErrorOf.h"
 #include "support/Program.h"
 
 #include <filesystem>
@@ -73,16 +74,6 @@ std::string Describe(const LinkCase& c, const Rewritten& file) {
 ino_t InodeOf(const std::string& path) {
     struct stat status {};
     return stat(path.c_str(), &status) == 0 ? status.st_ino : 0;
-}
-
-// The message of the IoError that call throws; empty when it throws none.
-template <typename Call> std::string IoErrorOf(Call call) {
-    try {
-        call();
-    } catch (const platform::IoError& error) {
-        return error.what();
-    }
-    return "";
 }
 
 // One program folder with one game, the file under test a link, placed by its owner, to a file of the

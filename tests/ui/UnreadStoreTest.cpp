@@ -2,6 +2,7 @@
 #include "platform/IoError.h"
 #include "platform/ReplacementFile.h"
 #include "store/TextFile.h"
+#include "support/IoErrorOf.h"
 #include "support/LaunchSite.h"
 #include "support/LockHolder.h"
 #include "support/Program.h"
@@ -21,16 +22,6 @@ using ::testing::HasSubstr;
 namespace {
 
 const std::string kShipped = TARVO_RESOURCES "/Tarvo.ini";
-
-// Runs a save the way a handler would and gives the message the user sees, or "" when it went through.
-template <class Save> std::string Refusal(Save save) {
-    try {
-        save();
-    } catch (const platform::IoError& error) {
-        return error.what();
-    }
-    return "";
-}
 
 // What stands where a store file belongs but could not be read, a FIFO here, is never saved over.
 TEST(UnreadStore, AStoreFileThatCouldNotBeReadIsNeverSavedOver) {
@@ -54,7 +45,7 @@ TEST(UnreadStore, AStoreFileThatCouldNotBeReadIsNeverSavedOver) {
                                                [&] { f.DelGameInfo(); }};
         int refused = 0;
         for (const auto& save : saves) {
-            const std::string refusal = Refusal(save);
+            const std::string refusal = IoErrorOf(save);
             if (refusal.find(path) != std::string::npos) {
                 EXPECT_EQ(refusal,
                           "Saving " + path + " failed: the file could not be read, so it is left as it is");
