@@ -7,6 +7,7 @@
 #include "output/OldSettingsBlock.h"
 #include "output/ShellScript.h"
 #include "platform/FileTests.h"
+#include "platform/NamedProgram.h"
 #include "platform/PlannedStart.h"
 #include "platform/Shell.h"
 #include "store/Catalogue.h"
@@ -48,9 +49,11 @@ void PlanBatch(const WalkSettings& settings, const GameFilesPlan& plan, GameFile
     std::vector<std::string> glideLines;
     for (const GlideVariable& variable : plan.glide)
         glideLines.push_back(BatchLine(variable));
-    files.batchFiles.push_back({game.directory + BatchName(game.position),
-                                store::JoinLines(BatchFile(game.position, glideLines,
-                                                           BatchCommandLine(gameLine, settings.options)))});
+    files.batchFiles.push_back(
+        {game.directory + BatchName(game.position),
+         store::JoinLines(
+             BatchFile(game.position, glideLines,
+                       BatchCommandLine(gameLine, platform::FindNamedProgram(gameLine), settings.options)))});
     if (!platform::HasPosixShell())
         return;
     const std::string line = LaunchLineWithOptions(gameLine, settings.options, game.position);

@@ -120,7 +120,8 @@ LaunchDescription DescribeLaunch(const LaunchSetting& setting) {
     } else {
         for (std::string& problem : StartProblems(description.start))
             survey.problems.push_back(std::move(problem));
-        const auto warnings = EngineWarnings(description.start, setting.choices.game);
+        const auto warnings =
+            EngineWarnings(description.start, ProgramTextOnPath(description.start), setting.choices.game);
         survey.problems.insert(survey.problems.end(), warnings.begin(), warnings.end());
     }
     if (setting.configurationChosen && !description.plan.gameLine.empty()) {
