@@ -57,10 +57,20 @@ settings-window-names-no-start-control() {
         src/windows/main.h
 }
 
+# The project's map names every room: each folder of src/, written as `src/name/`.
+map-names-every-room() {
+    local map=docs/ARCHITECTURE.md broken=0
+    [ -f "$map" ] || { echo "$map is missing"; return 1; }
+    while read -r folder; do
+        grep -qF "\`$folder/\`" "$map" || { echo "$map does not name $folder/"; broken=1; }
+    done < <(find src -mindepth 1 -type d | sort)
+    return $broken
+}
+
 facts=("$@")
 if [ ${#facts[@]} -eq 0 ]; then
     facts=(core-has-no-qt platform-uses-no-store rooms-use-only-what-they-may windows-use-no-qt
-        start-window-names-no-settings-control settings-window-names-no-start-control)
+        start-window-names-no-settings-control settings-window-names-no-start-control map-names-every-room)
 fi
 failed=0
 for fact in "${facts[@]}"; do

@@ -5,7 +5,6 @@
 #include "output/ConsoleScript.h"
 #include "output/GamePositions.h"
 #include "output/OneLine.h"
-#include "platform/NamedProgram.h"
 
 namespace output {
 
@@ -14,8 +13,8 @@ namespace {
 // The program is the one that starting the line would run. cmd would end an unquoted path at a blank or an
 // operator, and takes a % in it for the start of a variable even inside quotes (where ForCmd only doubles
 // it).
-std::string WithProgramForCmd(const std::string& gameLine) {
-    const auto named = platform::FindNamedProgram(gameLine);
+std::string WithProgramForCmd(const std::string& gameLine,
+                              const std::optional<platform::NamedProgram>& named) {
     if (!named)
         return gameLine;
     const std::string program = gameLine.substr(named->name.begin, named->name.Length());
@@ -37,8 +36,9 @@ std::vector<std::string> BatchFile(int position, const std::vector<std::string>&
     return lines;
 }
 
-std::string BatchCommandLine(const std::string& gameLine, SystemOptions options) {
-    const std::string line = WithProgramForCmd(gameLine);
+std::string BatchCommandLine(const std::string& gameLine, const std::optional<platform::NamedProgram>& named,
+                             SystemOptions options) {
+    const std::string line = WithProgramForCmd(gameLine, named);
     options.heapSize = ForCmd(options.heapSize, EndsInsideQuotes(line));
     return line + CommandOptions(options);
 }

@@ -2,7 +2,9 @@
 #pragma once
 
 #include "output/CommandOptions.h"
+#include "platform/NamedProgram.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,8 +18,10 @@ std::vector<std::string> BatchFile(int position, const std::vector<std::string>&
 
 // The batch file's command line: the game's line (its directory and command) as written, but with the
 // program's path in double quotes when it holds a blank or one of cmd's operators and with its % doubled,
-// as cmd needs it; then the options, their heap-size text written so that cmd takes it as typed.
-std::string BatchCommandLine(const std::string& gameLine, SystemOptions options);
+// as cmd needs it; then the options, their heap-size text written so that cmd takes it as typed. named is
+// the program that starting the line runs (platform::FindNamedProgram).
+std::string BatchCommandLine(const std::string& gameLine, const std::optional<platform::NamedProgram>& named,
+                             SystemOptions options);
 
 // The batch file's name: the QuakeWorld client's is its own.
 std::string BatchName(int position);

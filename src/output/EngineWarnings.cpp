@@ -64,13 +64,6 @@ void WarnOfHeap(const std::string& engine, const platform::PlannedStart& start,
                        "empty Heapsize leaves the engine its own.");
 }
 
-std::optional<OwnBaseDirectory> WrapperOnPath(const platform::PlannedStart& start) {
-    if (!start.found || !start.onPath)
-        return std::nullopt;
-    const platform::FilePart part = platform::ReadRegularFilePart(start.program, 0, kScriptBytes);
-    return part.bytes ? ScriptsOwnBaseDirectory(*part.bytes) : std::nullopt;
-}
-
 void WarnOfWrapper(const OwnBaseDirectory& wrapper, const platform::PlannedStart& start, int position,
                    std::vector<std::string>& warnings) {
     const std::string unread =
@@ -85,16 +78,23 @@ void WarnOfWrapper(const OwnBaseDirectory& wrapper, const platform::PlannedStart
 
 } // namespace
 
-std::vector<std::string> EngineWarnings(const platform::PlannedStart& start, int position) {
+std::vector<std::string> EngineWarnings(const platform::PlannedStart& start,
+                                        const std::optional<std::string>& programText, int position) {
     std::vector<std::string> warnings;
     if (!start.found)
         return warnings;
-    const auto wrapper = WrapperOnPath(start);
+    const auto wrapper = programText ? ScriptsOwnBaseDirectory(*programText) : std::nullopt;
     const bool named = wrapper && !wrapper->realProgram.empty();
     WarnOfHeap(named ? wrapper->realProgram : start.program, start, warnings);
     if (wrapper)
         WarnOfWrapper(*wrapper, start, position, warnings);
     return warnings;
+}
+
+std::optional<std::string> ProgramTextOnPath(const platform::PlannedStart& start) {
+    if (!start.found || !start.onPath)
+        return std::nullopt;
+    return platform::ReadRegularFilePart(start.program, 0, kScriptBytes).bytes;
 }
 
 } // namespace output

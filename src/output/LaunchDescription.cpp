@@ -4,20 +4,15 @@
 #include "output/BatchFile.h"
 #include "output/EngineWarnings.h"
 #include "output/GamePositions.h"
-#include "output/LaunchFiles.h"
-#include "output/OldSettingsBlock.h"
 #include "output/ShellScript.h"
 #include "output/StartProblems.h"
 #include "output/StartText.h"
 #include "platform/FileTests.h"
-#include "platform/IoError.h"
 #include "platform/LaunchLog.h"
 #include "platform/Paths.h"
 #include "platform/ReplacementFile.h"
 #include "platform/Shell.h"
-#include "store/Catalogue.h"
 #include "store/Excerpt.h"
-#include "store/RewriteFile.h"
 
 #include <algorithm>
 
@@ -43,55 +38,38 @@ std::string GameText(const GameFolder& game) {
     return "Game \"" + store::Excerpt(game.name) + "\"";
 }
 
-// The autoexec.cfg is rewritten only when it holds an old settings block.
-void SurveyAutoexec(const std::string& directory, Survey& survey) {
-    const std::string path = AutoexecPath(directory);
-    std::string bytes;
-    if (store::ReadWholeFile(path, bytes) && WithoutOldSettingsBlock(bytes))
-        survey.Write(path);
-}
-
 // A missing game folder is told once, with the batch file.
-void SurveyScript(const GameFolder& game, Survey& survey) {
-    if (!platform::DirectoryExists(game.directory))
+void SurveyScript(const GameFiles& files, Survey& survey) {
+    if (!files.folderExists)
         return;
-    const auto script = ScriptPath(game.position, game.directory);
-    if (!script) {
+    const GameFolder& game = files.game;
+    if (files.scriptError) {
+        survey.problems.push_back(GameText(game) + ": " + files.scriptError->what() + kStops);
+    } else if (files.noScriptFolder) {
         const char* lacking =
             game.position <= kQuakeWorldPosition ? "has no Id1 folder" : "has neither Id1 nor data1";
         survey.problems.push_back(GameText(game) + ": its folder " + game.directory + " " + lacking +
                                   ", so its console script is not written.");
-        return;
     }
-    if (game.position == 0)
-        SurveyAutoexec(game.directory, survey);
-    survey.Write(*script);
+    for (const PlannedFile& file : files.scriptFiles)
+        survey.Write(file.path);
 }
 
-void SurveyBatch(const GameFolder& game, Survey& survey) {
-    if (!platform::DirectoryExists(game.directory)) {
+void SurveyBatch(const GameFiles& files, Survey& survey) {
+    if (!files.folderExists)
         survey.problems.push_back(
-            GameText(game) + ": its folder " + game.directory +
+            GameText(files.game) + ": its folder " + files.game.directory +
             " does not exist, so neither its console script nor its batch file is written.");
-        return;
-    }
-    survey.Write(game.directory + BatchName(game.position));
-    if (platform::HasPosixShell())
-        survey.Write(game.directory + ShellScriptName(game.position));
+    for (const PlannedFile& file : files.batchFiles)
+        survey.Write(file.path);
 }
 
-// The walks pass over a game without a directory; a folder that cannot be listed or read stops them.
-void SurveyWalk(const std::vector<GameFolder>& games, void (*survey)(const GameFolder&, Survey&),
-                Survey& found) {
-    for (const GameFolder& game : games) {
-        if (game.directory.empty())
-            continue;
-        try {
-            survey(game, found);
-        } catch (const platform::IoError& error) {
-            found.problems.push_back(GameText(game) + ": " + error.what() + kStops);
-        }
-    }
+// The files of the walks over all games, in the order they write them.
+void SurveyWalks(const GameFilesPlan& plan, Survey& survey) {
+    for (const GameFiles& files : plan.games)
+        SurveyScript(files, survey);
+    for (const GameFiles& files : plan.games)
+        SurveyBatch(files, survey);
 }
 
 // Games whose files bear the same names in one folder overwrite each other's: the last one written stays.
@@ -124,14 +102,6 @@ std::string CommandLineText(const LaunchDescription& description) {
 
 } // namespace
 
-std::vector<GameFolder> GameFolders(const std::vector<std::string>& catalogue,
-                                    const std::vector<std::string>& names) {
-    std::vector<GameFolder> games;
-    for (std::size_t i = 0; i < names.size(); ++i)
-        games.push_back({int(i), names[i], store::ReadGameBlock(catalogue, int(i)).directory});
-    return games;
-}
-
 // A launch refuses without a configuration, having saved nothing, and without a game line, having saved the
 // configuration; otherwise it writes every game's files, then starts the game.
 LaunchDescription DescribeLaunch(const LaunchSetting& setting) {
@@ -150,12 +120,12 @@ LaunchDescription DescribeLaunch(const LaunchSetting& setting) {
     } else {
         for (std::string& problem : StartProblems(description.start))
             survey.problems.push_back(std::move(problem));
-        const auto warnings = EngineWarnings(description.start, setting.choices.game);
+        const auto warnings =
+            EngineWarnings(description.start, ProgramTextOnPath(description.start), setting.choices.game);
         survey.problems.insert(survey.problems.end(), warnings.begin(), warnings.end());
     }
     if (setting.configurationChosen && !description.plan.gameLine.empty()) {
-        SurveyWalk(setting.games, SurveyScript, survey);
-        SurveyWalk(setting.games, SurveyBatch, survey);
+        SurveyWalks(PlanGameFiles(setting.games, setting.walk), survey);
         SurveySharedFolders(setting.games, survey.problems);
     }
     SurveyQuakeSpy(setting.quakeSpy, survey.problems);

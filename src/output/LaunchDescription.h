@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "output/GameFiles.h"
 #include "output/LaunchPlan.h"
 #include "platform/PlannedStart.h"
 
@@ -12,22 +13,12 @@ namespace output {
 
 // What a launch of the current choices would do, found without writing or changing anything.
 
-// A game as the walks over all games load it.
-struct GameFolder {
-    int position = 0;
-    std::string name;
-    std::string directory;
-};
-
-// Every game of the catalogue's lines, named as the game list names them.
-std::vector<GameFolder> GameFolders(const std::vector<std::string>& catalogue,
-                                    const std::vector<std::string>& names);
-
 struct LaunchSetting {
     bool configurationChosen = false;
     LaunchChoices choices;
     std::string dataFile; // the configuration data file, which the launch saves first
     std::vector<GameFolder> games;
+    WalkSettings walk;    // what the scripts and batch files carry
     std::string quakeSpy; // the QuakeSpy program as the settings window names it
 };
 

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "output/StartProblems.h"
 
-#include "platform/FileTests.h"
 #include "platform/NotAProgram.h"
 
 #include <cctype>
@@ -21,8 +20,8 @@ std::string Reason(std::string reason) {
 }
 
 std::string ProgramProblem(const platform::PlannedStart& start) {
-    if (const auto reason = platform::NotAProgramReason(start.program))
-        return start.program + " is not a program (" + Reason(*reason) + ").";
+    if (start.notAProgram)
+        return start.program + " is not a program (" + Reason(*start.notAProgram) + ").";
     return start.program + " was not found" +
            (start.bareName.empty() ? "" : ", nor is " + start.bareName + " on PATH") + ".";
 }
@@ -31,7 +30,7 @@ std::string ProgramProblem(const platform::PlannedStart& start) {
 
 std::vector<std::string> StartProblems(const platform::PlannedStart& start) {
     std::vector<std::string> problems;
-    if (!platform::DirectoryExists(start.directory))
+    if (!start.directoryExists)
         problems.push_back("The working directory " + start.directory + " does not exist.");
     if (start.file.empty())
         problems.push_back("The command line names no program.");

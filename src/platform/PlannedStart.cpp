@@ -2,7 +2,9 @@
 #include "platform/PlannedStart.h"
 
 #include "platform/CurrentDirectory.h"
+#include "platform/FileTests.h"
 #include "platform/NamedProgram.h"
+#include "platform/NotAProgram.h"
 #include "platform/Paths.h"
 
 #include <filesystem>
@@ -59,6 +61,7 @@ NamedProgram ByBareName(const std::string& commandLine, const std::string& curre
 PlannedStart PlanProgramStart(const std::string& commandLine, const std::string& currentDir) {
     PlannedStart start;
     start.directory = FullDirectory(currentDir);
+    start.directoryExists = DirectoryExists(start.directory);
     auto named = FindNamedProgram(commandLine);
     if (!named)
         return start;
@@ -67,6 +70,8 @@ PlannedStart PlanProgramStart(const std::string& commandLine, const std::string&
     start.program = named->place.path;
     start.found = named->place.found;
     start.onPath = named->place.searched;
+    if (!start.found)
+        start.notAProgram = NotAProgramReason(start.program);
     const std::string name = commandLine.substr(named->name.begin, named->name.Length());
     std::vector<std::string> arguments =
         SplitArguments(std::string_view(commandLine).substr(named->name.rest));

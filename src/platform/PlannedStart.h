@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,8 @@ struct PlannedStart {
     bool onPath = false;                // found by a search of PATH, not where the line points
     bool throughWine = false;           // a Windows program, which wine starts
     bool wineMissing = false;           // a Windows program, and no wine on PATH to start it: nothing starts
+    bool directoryExists = false;       // the working directory is there
+    std::optional<std::string> notAProgram; // not found: why what stands at program is no program
 };
 
 // The start of commandLine in currentDir (empty: this program's current directory). A launch line is the

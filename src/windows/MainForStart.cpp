@@ -56,7 +56,7 @@ output::LaunchChoices TformMain::LaunchAsChosen(bool passThrough, int game,
             GlideSettingsOfLaunch(saved)};
 }
 
-// The walks load every game of the list from the catalogue.
+// The games as the walks plan them, from the catalogue.
 std::vector<output::GameFolder> TformMain::FoldersOfGames() const {
     const auto catalogue = store::ReadTextFile(CataloguePath());
     return catalogue ? output::GameFolders(*catalogue, cmbGame->Items()) : std::vector<output::GameFolder>();

@@ -12,8 +12,12 @@ output::LaunchChoices TdlgStart::ChoicesOfLaunch(const store::TCfgRecord& saved)
 
 output::LaunchSetting TdlgStart::SettingOfLaunch() const {
     const TformMain& f = *formMain;
-    return {cmbLaunchConfig->ItemIndex() >= 0, ChoicesOfLaunch(f.RecordOfControls()), shared.DatPath,
-            f.FoldersOfGames(), f.QuakeSpyProgram()};
+    return {cmbLaunchConfig->ItemIndex() >= 0,
+            ChoicesOfLaunch(f.RecordOfControls()),
+            shared.DatPath,
+            f.FoldersOfGames(),
+            f.WalkSettingsOfControls(),
+            f.QuakeSpyProgram()};
 }
 
 // Opening the details writes and changes nothing; the window shows what was found when it opened.

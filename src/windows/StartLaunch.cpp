@@ -32,8 +32,7 @@ void TdlgStart::rbtnLaunchClick() {
     shared.LaunchLine = plan.gameLine;
     if (shared.LaunchLine.empty())
         return Refuse("Game not found!\rClick on tools and check your dir/commandline.");
-    if (cmbLaunchConfig->ItemIndex() != kPassThroughConfig)
-        f.SetEnvVars();
+    f.SetEnvVars(plan.environment);
     shared.LaunchLine = plan.commandLine;
     rbtnLaunch->SetCommandLine(shared.LaunchLine);
     rbtnLaunch->SetCurrentDir(shared.GameDir);

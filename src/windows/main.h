@@ -3,6 +3,7 @@
 
 #include "output/CommandOptions.h"
 #include "output/ConsoleScript.h"
+#include "output/GameFiles.h"
 #include "output/GlideVariables.h"
 #include "output/LaunchDescription.h"
 #include "toolkit/Buttons.h"
@@ -154,13 +155,15 @@ public:
     // The configuration as a save would store it.
     store::TCfgRecord RecordOfControls() const;
 
-    void SetEnvVars();
-    void WriteBat(std::vector<std::string>& F);
-    void RemOldCfg();
+    // What the scripts and batch files carry, as the controls show it.
+    output::WalkSettings WalkSettingsOfControls() const;
+
+    void SetEnvVars(const std::vector<output::GlideVariable>& variables);
+    // The walks write every game's files as planned from the catalogue and the controls; the game list's
+    // selection stays as it is.
     void SaveCfg();
     void SaveBat();
-    // SaveCfg and SaveBat with every game's folder locked meanwhile: a program of another program folder
-    // that writes into the same folders does so before or after, so each game's files come from one launch.
+    // SaveCfg and SaveBat from one plan.
     void SaveCfgAndBat();
 
     void chbGammaClick();
@@ -229,14 +232,7 @@ private:
     output::GlideSettings GlideSettingsOfControls() const;
     output::GameSettings GameSettingsOfControls() const;
     output::QuakeWorldSettings QuakeWorldSettingsOfControls() const;
-    void WalkGames(const std::function<void(int position)>& write);
-    std::vector<std::string> GameDirectories();
-    void SaveGameCfg(int position, const output::GameSettings& game,
-                     const output::QuakeWorldSettings& quakeWorld);
-    void SaveGameBat(int position, const std::vector<std::string>& glideLines,
-                     const output::SystemOptions& options);
-    void WriteShellScript(int position, const output::SystemOptions& options);
-    void ReportUnwritable(const std::string& kind);
+    void WalkGames(const std::function<void(const output::GameFilesPlan&)>& write);
 
     void LoadChosenGame();
     void DropGameAdd();

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "output/GameFiles.h"
 #include "output/LaunchPlan.h"
 #include "support/FakeGameRecord.h"
 #include "support/GlideEnvironment.h"
@@ -31,6 +32,12 @@ protected:
     // A click as the user makes it: through the event loop's guard.
     void ClickAsUser(TRunButton& button) { emit button.PushButton()->clicked(); }
 
+    // What a launch sets, from the saved configuration.
+    void SetEnvironmentOfLaunch() {
+        f->SetEnvVars(
+            output::PlanLaunch(program.dlgStart->ChoicesOfLaunch(program.shared.CfgRec)).environment);
+    }
+
     Program program;
     TformMain* f;
     std::string record = program.dir.File("record.txt");
@@ -61,20 +68,21 @@ TEST_F(Launch, TheEnvironmentTakesTheSavedGammaAndKeepsWhatEarlierLaunchesSet) {
     f->cmbRefresh->SetItemIndex(-1);
     f->cmbOverClk->SetItemIndex(8);
     f->SaveDat();
-    f->SetEnvVars();
+    SetEnvironmentOfLaunch();
     EXPECT_STREQ(std::getenv("SST_GAMMA"), "1.34567890");
     EXPECT_STREQ(std::getenv("SST_VIDEO_24BPP"), "1");
     EXPECT_STREQ(std::getenv("SST_SCREENREFRESH"), "");
     EXPECT_STREQ(std::getenv("SST_GRXCLK"), "58");
     EXPECT_STREQ(std::getenv("FX_GLIDE_NO_SPLASH"), "1");
     std::vector<std::string> batch;
-    f->WriteBat(batch);
+    for (const output::GlideVariable& variable : output::PlanGameFiles({}, f->WalkSettingsOfControls()).glide)
+        batch.push_back(output::BatchLine(variable));
     EXPECT_THAT(batch, Contains("SET SST_GAMMA=1.3456789012"));
     EXPECT_THAT(batch, Contains("SET SST_SCREENREFRESH="));
 
     f->chbLogo->SetChecked(true);
     f->SaveDat();
-    f->SetEnvVars();
+    SetEnvironmentOfLaunch();
     EXPECT_STREQ(std::getenv("FX_GLIDE_NO_SPLASH"), "1") << "no variable is ever removed";
 }
 
@@ -132,7 +140,7 @@ TEST_F(Launch, AStartWithoutCloseLeavesTheProgramOpenAndTheGameGetsTheGlideVaria
     TRunButton& button = *program.dlgStart->rbtnQSpy;
     button.OnClick = [&] {
         f->SaveDat();
-        f->SetEnvVars();
+        SetEnvironmentOfLaunch();
         button.SetCommandLine(TARVO_FAKE_GAME);
     };
     ClickAsUser(button);

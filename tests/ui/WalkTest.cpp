@@ -131,7 +131,7 @@ TEST_F(Walk, AFileThatCannotBeWrittenStopsTheWalkThere) {
     EXPECT_THROW(f->SaveCfg(), platform::IoError);
     EXPECT_TRUE(std::filesystem::exists(quake + "id1/Tarvo.cfg"));
     EXPECT_FALSE(std::filesystem::exists(hexen + "data1/Tarvo.cfg")) << "the later games are not written";
-    EXPECT_EQ(f->cmbGame->ItemIndex(), 1) << "the game it stopped at stays selected";
+    EXPECT_EQ(f->cmbGame->ItemIndex(), 0) << "the selection stays as it was";
 }
 
 TEST_F(Walk, AMarkerWithATrailingBlankLeavesTheAutoexecUntouched) {

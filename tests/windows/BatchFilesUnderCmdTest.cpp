@@ -99,7 +99,9 @@ TEST_F(BatchFilesUnderCmdTest, TheGameGetsWhatTheBatchFileSays) {
             glideLines.push_back(output::BatchLine(variable));
             environment.push_back(variable.name + "=" + variable.value);
         }
-        const std::string commandLine = output::BatchCommandLine(gameDir + "glquake.exe -game ctf", options);
+        const std::string line = gameDir + "glquake.exe -game ctf";
+        const std::string commandLine =
+            output::BatchCommandLine(line, platform::FindNamedProgram(line), options);
         const std::string batch = output::BatchName(c.position);
         store::WriteTextFile(gameDir + batch, output::BatchFile(c.position, glideLines, commandLine),
                              store::WriteAll, store::Flush::None);

@@ -1,0 +1,100 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "output/GameFiles.h"
+
+#include "output/BatchFile.h"
+#include "output/LaunchFiles.h"
+#include "output/LaunchPlan.h"
+#include "output/OldSettingsBlock.h"
+#include "output/ShellScript.h"
+#include "platform/FileTests.h"
+#include "platform/NamedProgram.h"
+#include "platform/PlannedStart.h"
+#include "platform/Shell.h"
+#include "store/Catalogue.h"
+#include "store/RewriteFile.h"
+#include "store/TextFile.h"
+
+namespace output {
+
+namespace {
+
+// The autoexec.cfg is rewritten only when it holds an old settings block.
+void PlanAutoexec(const std::string& directory, std::vector<PlannedFile>& files) {
+    const std::string path = AutoexecPath(directory);
+    std::string bytes;
+    if (!store::ReadWholeFile(path, bytes))
+        return;
+    if (auto kept = WithoutOldSettingsBlock(bytes))
+        files.push_back({path, std::move(*kept), Writing::Always});
+}
+
+void PlanScript(const WalkSettings& settings, GameFiles& files) {
+    const GameFolder& game = files.game;
+    const auto script = ScriptPath(game.position, game.directory);
+    if (!script) {
+        files.noScriptFolder = true;
+        return;
+    }
+    if (game.position == 0)
+        PlanAutoexec(game.directory, files.scriptFiles);
+    files.scriptFiles.push_back(
+        {*script, store::JoinLines(ConsoleScript(game.position, settings.game, settings.quakeWorld))});
+}
+
+// The batch file's command line and the shell script's start are the game's directory and first command,
+// with the options once.
+void PlanBatch(const WalkSettings& settings, const GameFilesPlan& plan, GameFiles& files) {
+    const GameFolder& game = files.game;
+    const std::string gameLine = game.directory + game.command;
+    std::vector<std::string> glideLines;
+    for (const GlideVariable& variable : plan.glide)
+        glideLines.push_back(BatchLine(variable));
+    files.batchFiles.push_back(
+        {game.directory + BatchName(game.position),
+         store::JoinLines(
+             BatchFile(game.position, glideLines,
+                       BatchCommandLine(gameLine, platform::FindNamedProgram(gameLine), settings.options)))});
+    if (!platform::HasPosixShell())
+        return;
+    const std::string line = LaunchLineWithOptions(gameLine, settings.options, game.position);
+    files.batchFiles.push_back({game.directory + ShellScriptName(game.position),
+                                ShellScript(plan.glide, platform::PlanProgramStart(line, game.directory)),
+                                Writing::ProgramIfChanged});
+}
+
+} // namespace
+
+std::vector<GameFolder> GameFolders(const std::vector<std::string>& catalogue,
+                                    const std::vector<std::string>& names) {
+    std::vector<GameFolder> games;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const store::GameBlock block = store::ReadGameBlock(catalogue, int(i));
+        const std::string command = block.modifications.empty() ? "" : block.modifications.front().command;
+        games.push_back({int(i), names[i], block.directory, command});
+    }
+    return games;
+}
+
+GameFilesPlan PlanGameFiles(const std::vector<GameFolder>& games, const WalkSettings& settings) {
+    GameFilesPlan plan;
+    plan.glide = GlideVariables(settings.glide);
+    for (const GameFolder& game : games) {
+        if (game.directory.empty())
+            continue;
+        GameFiles files;
+        files.game = game;
+        files.folderExists = platform::DirectoryExists(game.directory);
+        try {
+            PlanScript(settings, files);
+        } catch (const platform::IoError& error) {
+            files.scriptError = error;
+            files.scriptFiles.clear();
+        }
+        if (files.folderExists)
+            PlanBatch(settings, plan, files);
+        plan.games.push_back(std::move(files));
+    }
+    return plan;
+}
+
+} // namespace output

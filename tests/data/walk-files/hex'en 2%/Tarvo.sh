@@ -1,0 +1,12 @@
+#!/bin/sh
+# -- Tarvo shell script --
+export SST_SCREENREFRESH='60'
+export SST_SWAP_EN_WAIT_ON_VSYNC='0'
+export SST_VIDEO_24BPP='1'
+export SST_GAMMA='1.3'
+export FX_GLIDE_NO_SPLASH='1'
+export FX_GLIDE_SWAPINTERVAL='0'
+export SST_TEXMAP_DISABLE='1'
+export SST_GRXCLK='53'
+cd '@GAMES@/hex'\''en 2%/' || exit
+exec '@GAMES@/hex'\''en 2%/glh2' '-game' 'it'\''s 100%' '-width' '640' '-height' '480' '-heapsize' '16384' '-nosound' '-nocdaudio' '-nojoy' '+exec' 'Tarvo.cfg' "$@"
