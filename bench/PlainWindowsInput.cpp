@@ -5,6 +5,7 @@
 
 #include "toolkit/Application.h"
 #include "toolkit/qt/Pictures.h"
+#include "toolkit/qt/Widgets.h"
 #include "windows/Layouts.h"
 #include "windows/Start.h"
 #include "windows/main.h"
@@ -67,13 +68,13 @@ std::optional<std::string> ContentOf(const QWidget* widget) {
 
 void AddWindow(std::vector<std::string>& arguments, const tk::Form& form,
                std::span<const tk::ControlRow> layout) {
-    const QWidget* window = form.Client();
+    const QWidget* window = tk::QtWidget(form);
     arguments.insert(arguments.end(),
                      {form.Name(), std::to_string(window->width()) + "\n" + std::to_string(window->height()) +
                                        "\n" + Utf8(window->windowTitle())});
     for (const tk::ControlRow& row : layout)
         if (const tk::Control* control = form.Find(row.name))
-            if (const auto content = ContentOf(control->Widget()))
+            if (const auto content = ContentOf(tk::QtWidget(*control)))
                 arguments.insert(arguments.end(), {row.name, *content});
 }
 

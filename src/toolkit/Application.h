@@ -8,8 +8,6 @@
 #include <memory>
 #include <string>
 
-class QApplication;
-
 namespace tk {
 
 class Form;
@@ -71,7 +69,8 @@ public:
     int Run();
 
 private:
-    std::unique_ptr<QApplication> qtApp_;
+    struct Native;
+    std::unique_ptr<Native> native_;
     std::unique_ptr<Dialogs> realDialogs_;
     Dialogs* dialogs_ = nullptr;
     std::string title_;

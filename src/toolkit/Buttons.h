@@ -5,15 +5,13 @@
 
 #include <string>
 
-class QAbstractButton;
-
 namespace tk {
 
 // The push buttons: a plain captioned button, a bitmap button and a flat speed button. Click() is what a
 // click does; a speed button's descendants replace it. Enter and Space click a focused button.
 class Button : public Control {
 public:
-    Button(Form& owner, std::string name, QWidget* parent);
+    Button(Form& owner, std::string name, Handle* parent);
     virtual ~Button() = default;
 
     virtual void Click();
@@ -21,15 +19,12 @@ public:
     void SetCaption(const std::string& caption);
     // Enabled and disabled glyphs come from one picture name: "<name>" and "<name>-disabled".
     void SetGlyph(const std::string& picture);
-    QAbstractButton* PushButton() const { return button_; }
 
     Handler OnClick;
 
 protected:
-    Button(Form& owner, std::string name, QAbstractButton* button);
-
-private:
-    QAbstractButton* button_;
+    // A kind of button whose platform part is made by the descendant.
+    Button(Form& owner, std::string name, Made button);
 };
 
 class BitBtn : public Button {
@@ -40,7 +35,7 @@ public:
 // A flat tool button that shows its glyph and never takes the focus.
 class SpeedButton : public Button {
 public:
-    SpeedButton(Form& owner, std::string name, QWidget* parent);
+    SpeedButton(Form& owner, std::string name, Handle* parent);
 };
 
 } // namespace tk

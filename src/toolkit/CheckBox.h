@@ -5,33 +5,28 @@
 
 #include <string>
 
-class QAbstractButton;
-
 namespace tk {
 
 // A check box or a radio button. Changing its state from code runs its click handler, as a click does.
 class CheckBox : public Control {
 public:
-    CheckBox(Form& owner, std::string name, QWidget* parent);
+    CheckBox(Form& owner, std::string name, Handle* parent);
 
     bool Checked() const;
     void SetChecked(bool checked);
     std::string Caption() const;
     void SetCaption(const std::string& caption);
-    QAbstractButton* Button() const { return button_; }
 
     Handler OnClick;
 
 protected:
-    CheckBox(Form& owner, std::string name, QAbstractButton* button);
-
-private:
-    QAbstractButton* button_;
+    // A kind of box whose platform part is made by the descendant.
+    CheckBox(Form& owner, std::string name, Made button);
 };
 
 class RadioButton : public CheckBox {
 public:
-    RadioButton(Form& owner, std::string name, QWidget* parent);
+    RadioButton(Form& owner, std::string name, Handle* parent);
 };
 
 } // namespace tk

@@ -2,13 +2,10 @@
 #pragma once
 
 #include "toolkit/Control.h"
-#include "toolkit/qt/Text.h"
 
 #include <cstddef>
 #include <string>
 #include <vector>
-
-class QComboBox;
 
 namespace tk {
 
@@ -28,7 +25,7 @@ struct ListEntries {
 class ComboBox : public Control {
 public:
     // The list's font is given while it is made (nullptr: the one it takes from its parent).
-    ComboBox(Form& owner, std::string name, QWidget* parent, const FontChoice* font = nullptr);
+    ComboBox(Form& owner, std::string name, Handle* parent, const FontChoice* font = nullptr);
 
     void SetItems(const std::vector<std::string>& items);
     std::vector<std::string> Items() const;
@@ -55,8 +52,6 @@ public:
     void SetMaxTextBytes(std::size_t bytes);
     void SetPopupMenu(PopupMenu& menu);
 
-    QComboBox* Combo() const { return combo_; }
-
     Handler OnChange;
     Handler OnDropDown;
     // A character typed into the list while it is editable, Enter as '\r' (see KeyRouting.h).
@@ -64,12 +59,10 @@ public:
 
 private:
     void ConnectEditor();
-    ShownText ItemText(int index) const;
     // An editable list's editor shows the selected entry, whose bytes it then stands for.
     void FollowSelection();
 
-    QComboBox* combo_;
-    ShownText editorText_;
+    std::string editorText_; // the bytes the editor's text was last set with
     PopupMenu* popup_ = nullptr;
     std::size_t maxTextBytes_ = 0; // 0: no limit
 };

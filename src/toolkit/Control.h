@@ -4,11 +4,17 @@
 #include <functional>
 #include <string>
 
-class QWidget;
-
 namespace tk {
 
 class Form;
+
+// The platform part of a control or a window, opaque to the windows: a widget under Qt, a window under
+// Win32. Controls are made on the platform part of their parent: a form's client or a container control.
+struct Handle;
+// A platform part that a kind of control made itself, as it hands it to the control it derives from.
+struct Made {
+    Handle* handle;
+};
 
 using Handler = std::function<void()>;
 
@@ -16,14 +22,14 @@ using Handler = std::function<void()>;
 // from the user run the same exit handler, once, whether the window is shown or hidden.
 class Control {
 public:
-    Control(Form& owner, std::string name, QWidget* widget);
+    Control(Form& owner, std::string name, Handle* widget);
     virtual ~Control();
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;
 
     const std::string& Name() const { return name_; }
     Form& Owner() const { return owner_; }
-    QWidget* Widget() const { return widget_; }
+    Handle* Widget() const { return widget_; }
 
     // Moves the focus here; the exit handler of the control that had it runs first.
     void SetFocus();
@@ -43,9 +49,6 @@ public:
     void SetBounds(int left, int top, int width, int height);
     void SetTabStop(bool tabStop);
 
-    // The control that a Qt widget belongs to: the widget itself or its nearest ancestor of ours.
-    static Control* Of(const QWidget* widget);
-
     Handler OnExit;
 
 protected:
@@ -60,7 +63,7 @@ protected:
 private:
     Form& owner_;
     std::string name_;
-    QWidget* widget_;
+    Handle* widget_;
     std::string hint_;
     int helpContext_ = 0;
 };

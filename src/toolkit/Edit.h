@@ -2,11 +2,8 @@
 #pragma once
 
 #include "toolkit/Control.h"
-#include "toolkit/qt/Text.h"
 
 #include <string>
-
-class QLineEdit;
 
 namespace tk {
 
@@ -14,7 +11,7 @@ namespace tk {
 // differs. Its text comes back with the bytes it was set with until the user changes it.
 class Edit : public Control {
 public:
-    Edit(Form& owner, std::string name, QWidget* parent);
+    Edit(Form& owner, std::string name, Handle* parent);
 
     std::string Text() const;
     void SetText(const std::string& text);
@@ -23,7 +20,6 @@ public:
     // For a path, whose start tells most: unless the user is editing it, the start of a text too long to
     // see whole is in view, and the tool tip shows the whole text below the hint.
     void ShowAsPath();
-    QLineEdit* LineEdit() const { return edit_; }
 
     Handler OnChange;
 
@@ -36,8 +32,7 @@ protected:
 private:
     void ShowStart();
 
-    QLineEdit* edit_;
-    ShownText text_;
+    std::string setText_;     // the bytes the text was last set with, which it stands for while it is shown
     std::string untypedText_; // the text when the focus came or the program set it
     bool changeOnEverySet_ = false;
     bool path_ = false;

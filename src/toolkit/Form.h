@@ -9,8 +9,6 @@
 #include <string>
 #include <vector>
 
-class QWidget;
-
 namespace tk {
 
 enum class BorderStyle { None, Single };
@@ -28,7 +26,8 @@ public:
     Form& operator=(const Form&) = delete;
 
     const std::string& Name() const { return name_; }
-    QWidget* Client() const;
+    // The window's client area, the parent of its controls.
+    Handle* Client() const;
 
     template <class T, class... Args> T& Create(Args&&... args) {
         auto control = std::make_unique<T>(*this, std::forward<Args>(args)...);

@@ -6,8 +6,6 @@
 #include <memory>
 #include <string>
 
-class QLocalServer;
-
 namespace tk {
 
 // How a later start of the program in the same program folder reaches the one running there: through a
@@ -26,7 +24,8 @@ public:
     static bool AskRunning(const std::string& folder);
 
 private:
-    std::unique_ptr<QLocalServer> server_;
+    struct Native;
+    std::unique_ptr<Native> native_;
     Handler onRequest_;
 };
 

@@ -5,19 +5,14 @@
 
 #include <string>
 
-class QGroupBox;
-
 namespace tk {
 
 // A framed group with a caption; the places of its controls are relative to its top left corner.
 class GroupBox : public Control {
 public:
-    GroupBox(Form& owner, std::string name, QWidget* parent);
+    GroupBox(Form& owner, std::string name, Handle* parent);
     std::string Caption() const;
     void SetCaption(const std::string& caption);
-
-private:
-    QGroupBox* box_;
 };
 
 } // namespace tk

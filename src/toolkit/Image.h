@@ -12,7 +12,7 @@ class PopupMenu;
 // A picture stretched over the control.
 class Image : public Control {
 public:
-    Image(Form& owner, std::string name, QWidget* parent);
+    Image(Form& owner, std::string name, Handle* parent);
     void SetPicture(const std::string& picture);
     // A right click on the picture opens the menu.
     void SetPopupMenu(PopupMenu& menu);

@@ -5,21 +5,16 @@
 
 #include <string>
 
-class QLabel;
-
 namespace tk {
 
 // A static text; a label without a size takes the size of its caption.
 class Label : public Control {
 public:
-    Label(Form& owner, std::string name, QWidget* parent);
+    Label(Form& owner, std::string name, Handle* parent);
     std::string Caption() const;
     void SetCaption(const std::string& caption);
     void SetWordWrap(bool wrap);
     void SetCentered(bool centered);
-
-private:
-    QLabel* label_;
 };
 
 } // namespace tk

@@ -60,7 +60,7 @@ struct ControlRow {
     int helpContext = 0;
 };
 
-using CustomFactory = std::function<Control&(Form& form, const ControlRow& row, QWidget* parent)>;
+using CustomFactory = std::function<Control&(Form& form, const ControlRow& row, Handle* parent)>;
 
 void BuildLayout(Form& form, std::span<const ControlRow> rows, const CustomFactory& custom = {});
 

@@ -6,19 +6,16 @@
 #include <string>
 #include <vector>
 
-class QPlainTextEdit;
-
 namespace tk {
 
 // A text of many lines that the user reads, selects and copies, but does not edit.
 class Memo : public Control {
 public:
-    Memo(Form& owner, std::string name, QWidget* parent);
+    Memo(Form& owner, std::string name, Handle* parent);
     void SetLines(const std::vector<std::string>& lines);
     std::vector<std::string> Lines() const;
 
 private:
-    QPlainTextEdit* text_;
     std::vector<std::string> lines_;
 };
 

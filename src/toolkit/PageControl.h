@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-class QTabWidget;
-
 namespace tk {
 
 class TabSheet;
@@ -16,7 +14,7 @@ class TabSheet;
 // program or the user picks another page, the page-change handler runs.
 class PageControl : public Control {
 public:
-    PageControl(Form& owner, std::string name, QWidget* parent);
+    PageControl(Form& owner, std::string name, Handle* parent);
 
     void AddPage(TabSheet& page, const std::string& caption);
     TabSheet* ActivePage() const;
@@ -24,7 +22,6 @@ public:
     void SetTabVisible(TabSheet& page, bool visible);
     bool TabVisible(const TabSheet& page) const;
     std::vector<std::string> VisibleCaptions() const;
-    QTabWidget* Tabs() const { return tabs_; }
 
     Handler OnChange;
 
@@ -32,13 +29,12 @@ private:
     int IndexOf(const TabSheet& page) const;
     template <class Change> void ChangeFromCode(Change change);
 
-    QTabWidget* tabs_;
     std::vector<TabSheet*> pages_;
 };
 
 class TabSheet : public Control {
 public:
-    TabSheet(Form& owner, std::string name, QWidget* parent);
+    TabSheet(Form& owner, std::string name, Handle* parent);
     std::string Caption() const { return caption_; }
 
 private:

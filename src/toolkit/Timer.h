@@ -6,8 +6,6 @@
 #include <chrono>
 #include <memory>
 
-class QTimer;
-
 namespace tk {
 
 // Runs OnTimer on the window thread at every interval until stopped, through the guard of the handlers
@@ -26,7 +24,8 @@ public:
     Handler OnTimer;
 
 private:
-    std::unique_ptr<QTimer> timer_;
+    struct Native;
+    std::unique_ptr<Native> native_;
 };
 
 } // namespace tk

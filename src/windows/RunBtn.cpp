@@ -20,7 +20,7 @@ std::string LogProblemText(const std::string& path, const platform::FailedStep& 
 }
 } // namespace
 
-TRunButton::TRunButton(tk::Form& owner, std::string name, QWidget* parent)
+TRunButton::TRunButton(tk::Form& owner, std::string name, tk::Handle* parent)
     : tk::SpeedButton(owner, std::move(name), parent), settleTime_(kSettleTime) {
     SetBounds(0, 0, kCreatedSize, kCreatedSize);
     settleTimer_.OnTimer = [this] { CheckSettled(); };

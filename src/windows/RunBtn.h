@@ -16,7 +16,7 @@
 // glyph, belongs to no group and never stays down.
 class TRunButton : public tk::SpeedButton {
 public:
-    TRunButton(tk::Form& owner, std::string name, QWidget* parent);
+    TRunButton(tk::Form& owner, std::string name, tk::Handle* parent);
 
     const std::string& CommandLine() const { return commandLine_; }
     void SetCommandLine(const std::string& commandLine) { commandLine_ = commandLine; }

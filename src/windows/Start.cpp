@@ -17,7 +17,7 @@ constexpr int kConfigWidth = 103;
 constexpr int kGameWidth = 80;
 constexpr int kModWidth = 105;
 
-tk::Control& CreateRunButton(tk::Form& form, const tk::ControlRow& row, QWidget* parent) {
+tk::Control& CreateRunButton(tk::Form& form, const tk::ControlRow& row, tk::Handle* parent) {
     auto& button = form.Create<TRunButton>(row.name, parent);
     button.SetGlyph(row.picture);
     return button;

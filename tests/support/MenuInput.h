@@ -3,6 +3,7 @@
 
 #include "support/UserInput.h"
 #include "toolkit/PopupMenu.h"
+#include "toolkit/qt/Widgets.h"
 
 #include <QMenu>
 
@@ -12,20 +13,20 @@ namespace user {
 
 // Right-clicks the list and waits until its menu is open; false when none opened.
 inline bool OpenMenu(const tk::Control& list, const tk::PopupMenu& menu) {
-    const QWidget& widget = *list.Widget();
+    const QWidget& widget = *tk::QtWidget(list);
     QTest::mouseClick(WindowOf(widget), Qt::RightButton, {},
                       widget.mapTo(widget.window(), widget.rect().center()));
-    return QTest::qWaitForWindowExposed(menu.Menu());
+    return QTest::qWaitForWindowExposed(tk::QtMenu(menu));
 }
 
 inline void ClickMenuItem(const tk::PopupMenu& menu, const tk::MenuItem& item) {
-    QMenu* shown = menu.Menu();
+    QMenu* shown = tk::QtMenu(menu);
     QTest::mouseClick(shown->windowHandle(), Qt::LeftButton, {},
-                      shown->actionGeometry(item.Action()).center());
+                      shown->actionGeometry(tk::QtAction(item)).center());
 }
 
 inline void CloseMenu(const tk::PopupMenu& menu) {
-    QTest::keyClick(menu.Menu()->windowHandle(), Qt::Key_Escape);
+    QTest::keyClick(tk::QtMenu(menu)->windowHandle(), Qt::Key_Escape);
 }
 
 // Right-clicks the list and chooses the item in its menu; false when the menu did not open or stayed open.
@@ -33,7 +34,7 @@ inline bool ChooseMenuItem(const tk::Control& list, const tk::PopupMenu& menu, c
     if (!OpenMenu(list, menu))
         return false;
     ClickMenuItem(menu, item);
-    return QTest::qWaitFor([&] { return !menu.Menu()->isVisible(); });
+    return QTest::qWaitFor([&] { return !tk::QtMenu(menu)->isVisible(); });
 }
 
 } // namespace user

@@ -3,11 +3,12 @@
 
 #include "support/Program.h"
 #include "support/UserInput.h"
+#include "toolkit/qt/Widgets.h"
 
 // The user opens the settings window with the start window's tools button.
 inline bool OpenSettings(Program& program) {
     if (!user::ShowActive(*program.dlgStart))
         return false;
     user::Click(*program.dlgStart->btnTools);
-    return QTest::qWaitForWindowActive(program.formMain->Client());
+    return QTest::qWaitForWindowActive(tk::QtWidget(*program.formMain));
 }

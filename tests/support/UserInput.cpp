@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/UserInput.h"
+#include "toolkit/qt/Widgets.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -15,7 +16,7 @@ void ChooseEntry(tk::ComboBox& list, int index) {
 }
 
 void PickEntry(tk::ComboBox& list, int index) {
-    QAbstractItemView* view = list.Combo()->view();
+    QAbstractItemView* view = tk::QtCombo(list)->view();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(view->window()));
     // A list that just opened ignores a release for a double-click's time, so that the click that opened
     // it picks nothing.

@@ -5,6 +5,7 @@
 #include "toolkit/Control.h"
 #include "toolkit/Form.h"
 #include "toolkit/PageControl.h"
+#include "toolkit/qt/Widgets.h"
 
 #include <QTabBar>
 #include <QTabWidget>
@@ -26,35 +27,35 @@ inline void ClickAt(const QWidget& widget, const QPoint& at) {
 }
 
 inline void Click(const tk::Control& control) {
-    ClickAt(*control.Widget(), control.Widget()->rect().center());
+    ClickAt(*tk::QtWidget(control), tk::QtWidget(control)->rect().center());
 }
 
 // A right click at a place of the control that no other control covers, which opens the control's popup
 // menu where it has one.
 inline void RightClickAt(const tk::Control& control, const QPoint& at) {
-    const QWidget& widget = *control.Widget();
+    const QWidget& widget = *tk::QtWidget(control);
     QTest::mouseClick(WindowOf(widget), Qt::RightButton, {}, widget.mapTo(widget.window(), at));
 }
 
 inline void ClickTab(const tk::PageControl& pages, const tk::TabSheet& page) {
-    const QTabBar& bar = *pages.Tabs()->tabBar();
-    ClickAt(bar, bar.tabRect(pages.Tabs()->indexOf(page.Widget())).center());
+    const QTabBar& bar = *tk::QtTabs(pages)->tabBar();
+    ClickAt(bar, bar.tabRect(tk::QtTabs(pages)->indexOf(tk::QtWidget(page))).center());
 }
 
 // A key pressed while the window is active: it goes to the focused widget.
 inline void Press(const tk::Form& form, Qt::Key key) {
-    QTest::keyClick(form.Client()->windowHandle(), key);
+    QTest::keyClick(tk::QtWidget(form)->windowHandle(), key);
 }
 
 inline void Type(const tk::Form& form, const std::string& text) {
     for (const char c : text)
-        QTest::keyClick(form.Client()->windowHandle(), c);
+        QTest::keyClick(tk::QtWidget(form)->windowHandle(), c);
 }
 
 // Shows the window and waits until it is the active one, as a person sees it.
 inline bool ShowActive(tk::Form& form) {
     form.Show();
-    return QTest::qWaitForWindowActive(form.Client());
+    return QTest::qWaitForWindowActive(tk::QtWidget(form));
 }
 
 // Opens the list's drop-down with a click and clicks the entry at index in it.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/DatFile.h"
 #include "support/OpenSettings.h"
+#include "toolkit/qt/Widgets.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -70,14 +71,14 @@ protected:
 
     void TypeHeap(const std::string& heap) {
         user::Click(*f->edtMem);
-        f->edtMem->LineEdit()->selectAll();
+        tk::QtLineEdit(*f->edtMem)->selectAll();
         user::Type(*f, heap);
     }
 
     // Typed through the window system, one character at a time, as a keyboard with them would.
     void TypeText(const QString& text) {
         for (const QChar character : text)
-            QTest::sendKeyEvent(QTest::Click, f->Client()->windowHandle(), Qt::Key_unknown,
+            QTest::sendKeyEvent(QTest::Click, tk::QtWidget(*f)->windowHandle(), Qt::Key_unknown,
                                 QString(character), Qt::NoModifier);
     }
 
@@ -128,7 +129,7 @@ TEST_F(ConfigList, ANewConfigurationKeepsTheShownValuesAndOkWritesItAtTheEnd) {
     EXPECT_TRUE(f->cmbConfig->Editable());
     EXPECT_EQ(f->cmbConfig->Text(), "");
     EXPECT_EQ(f->ActiveControl(), f->cmbConfig);
-    EXPECT_EQ(QApplication::focusWidget(), f->cmbConfig->Combo());
+    EXPECT_EQ(QApplication::focusWidget(), tk::QtCombo(*f->cmbConfig));
     EXPECT_EQ(Records()[2].Text(store::CfgField::Mem), "77777") << "New config saved the shown configuration";
     user::Type(*f, "Banshee");
     user::Press(*f, Qt::Key_Tab);
@@ -178,7 +179,7 @@ TEST_F(ConfigList, TheCloseBoxDropsANameEntry) {
     EXPECT_FALSE(program.shared.AddingConfig);
     EXPECT_THAT(f->cmbConfig->Items(), ElementsAreArray(FirstNames(8)));
     EXPECT_EQ(f->cmbConfig->ItemIndex(), 6);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(start->Client()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(tk::QtWidget(*start)));
     user::Click(*start->btnTools);
     EXPECT_THAT(f->cmbConfig->Items(), ElementsAreArray(FirstNames(8))) << "nothing came back";
 }
@@ -217,7 +218,7 @@ TEST_F(ConfigList, OpeningTheListSavesTheShownConfigurationAndChoosingAnotherLoa
     TypeHeap("55555");
     const store::TCfgRecord sixBefore = Records()[6];
     user::Click(*f->cmbConfig);
-    QAbstractItemView* entries = f->cmbConfig->Combo()->view();
+    QAbstractItemView* entries = tk::QtCombo(*f->cmbConfig)->view();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(entries->window()));
     EXPECT_EQ(Records()[5].Text(store::CfgField::Mem), "55555") << "saved before anything is chosen";
     EXPECT_EQ(Records()[6].RawBytes(), sixBefore.RawBytes());
@@ -229,7 +230,7 @@ TEST_F(ConfigList, OpeningTheListSavesTheShownConfigurationAndChoosingAnotherLoa
         user::ChooseEntry(*f->cmbConfig, chosen);
         EXPECT_EQ(f->cmbConfig->ItemIndex(), chosen);
         EXPECT_EQ(f->ActiveControl(), f->btnDummy);
-        EXPECT_EQ(QApplication::focusWidget(), f->btnDummy->Widget());
+        EXPECT_EQ(QApplication::focusWidget(), tk::QtWidget(*f->btnDummy));
         EXPECT_EQ(f->btnDelCfg->Enabled(), chosen >= 5);
         EXPECT_EQ(f->Screenbox->Visible(), chosen != 4);
     }
@@ -250,7 +251,7 @@ TEST_P(OpeningTheList, SavesNothingWithoutASelectedConfiguration) {
         user::Click(*f->btnNewCfg);
         user::Type(*f, "Half");
     }
-    QAbstractItemView* entries = f->cmbConfig->Combo()->view();
+    QAbstractItemView* entries = tk::QtCombo(*f->cmbConfig)->view();
     const auto openList = [&] {
         if (entry)
             user::Press(*f, Qt::Key_F4); // a click on an editable list lands in its text
@@ -269,7 +270,7 @@ TEST_P(OpeningTheList, SavesNothingWithoutASelectedConfiguration) {
         ASSERT_TRUE(openList());
         EXPECT_EQ(DataFile(), before) << "the picked configuration is not saved over";
     }
-    f->cmbConfig->Combo()->hidePopup();
+    tk::QtCombo(*f->cmbConfig)->hidePopup();
     EXPECT_EQ(Records()[5].Text(store::CfgField::Mem), entry ? "12" : HeapOf(5));
 }
 
@@ -426,7 +427,7 @@ TEST_P(EnterInNameEntry, EndsTheEntryOnTheResolutionListWhereItCanTakeTheFocus) 
     EXPECT_EQ(DataFile(), saved);
     const tk::Control& focus = *f->Find(e.focus);
     EXPECT_EQ(f->ActiveControl(), &focus);
-    EXPECT_EQ(QApplication::focusWidget(), focus.Widget());
+    EXPECT_EQ(QApplication::focusWidget(), tk::QtWidget(focus));
     EXPECT_EQ(f->cmbConfig->Count(), e.count + (e.typed.empty() ? 0 : 1)) << "one entry at most";
 }
 

@@ -5,6 +5,7 @@
 #include "store/TextFile.h"
 #include "support/MenuInput.h"
 #include "support/OpenSettings.h"
+#include "toolkit/qt/Widgets.h"
 
 #include <QApplication>
 #include <QHelpEvent>
@@ -48,7 +49,7 @@ public:
     // The user clicks into the field, selects what it holds and types over it.
     void TypeInto(tk::Edit& edit, const std::string& text) {
         user::Click(edit);
-        QTest::keyClick(f->Client()->windowHandle(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(tk::QtWidget(*f)->windowHandle(), Qt::Key_A, Qt::ControlModifier);
         if (text.empty())
             user::Press(*f, Qt::Key_Delete);
         user::Type(*f, text);
@@ -197,7 +198,7 @@ TEST(GameEditing, RemoveIsOfferedAboveTheThirdGameOnly) {
             EXPECT_EQ(f.cmbGame->Count(), 5) << "a disabled Remove removes nothing";
         }
         user::CloseMenu(*f.GamePopup);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !f.GamePopup->Menu()->isVisible(); }));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !tk::QtMenu(*f.GamePopup)->isVisible(); }));
     }
     EXPECT_EQ(s.Catalogue(), Fixture("games.ini"));
 }
@@ -406,7 +407,7 @@ TEST(GameEditing, AnInterruptedModificationAddLeavesTheListAndTheCommandsInStep)
 TEST(GameEditing, LeavingTheWindowOrLaunchingCompletesAPendingAdd) {
     const std::pair<const char*, std::function<void(Session&)>> cases[] = {
         {"Cancel", [](Session& s) { user::Click(*s.f->CancelBtn); }},
-        {"the close box", [](Session& s) { s.f->Client()->close(); }},
+        {"the close box", [](Session& s) { tk::QtWidget(*s.f)->close(); }},
         {"a launch",
          [](Session& s) {
              s.program.dlgStart->cmbLaunchConfig->SetItemIndex(-1); // refused, after the add is complete
@@ -475,7 +476,7 @@ TEST(GameEditing, RemovingAModificationSelectsTheOneBeforeTheLastAndNeverTheFirs
     user::ClickMenuItem(*f.ModPopup, *f.DelModMenu);
     EXPECT_THAT(f.cmbMod->Items(), ElementsAre("Normal Game", "Catch The Flag"));
     user::CloseMenu(*f.ModPopup);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !f.ModPopup->Menu()->isVisible(); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !tk::QtMenu(*f.ModPopup)->isVisible(); }));
     EXPECT_EQ(s.Catalogue(), Fixture("games.ini"));
 
     user::ChooseEntry(*f.cmbMod, 1);
@@ -544,7 +545,7 @@ TEST(GameEditing, ALongWorkingDirectoryShowsItsStartAndItsWholePathInTheToolTip)
     ASSERT_TRUE(s.opened);
     TformMain& f = *s.f;
     const std::string folder = s.Folder("a-folder-whose-name-is-far-too-long-to-see-whole/games/quake");
-    QLineEdit& field = *f.edtWdir->LineEdit();
+    QLineEdit& field = *tk::QtLineEdit(*f.edtWdir);
     const auto toolTip = [&] {
         QHelpEvent hover(QEvent::ToolTip, field.rect().center(), field.mapToGlobal(field.rect().center()));
         QApplication::sendEvent(&field, &hover);

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/OpenSettings.h"
 #include "toolkit/Application.h"
-#include "toolkit/qt/HelpViewer.h"
 #include "toolkit/Label.h"
+#include "toolkit/qt/HelpViewer.h"
+#include "toolkit/qt/Widgets.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -37,8 +38,8 @@ std::string Trimmed(std::string text) {
 
 // The help context of a control's tab, 0 outside the tabs.
 int TabContext(const tk::Control& control) {
-    for (QWidget* widget = control.Widget(); widget != nullptr; widget = widget->parentWidget())
-        if (auto* tab = dynamic_cast<tk::TabSheet*>(tk::Control::Of(widget)))
+    for (QWidget* widget = tk::QtWidget(control); widget != nullptr; widget = widget->parentWidget())
+        if (auto* tab = dynamic_cast<tk::TabSheet*>(tk::ControlOf(widget)))
             return tab->HelpContext();
     return 0;
 }
@@ -46,8 +47,9 @@ int TabContext(const tk::Control& control) {
 // Every control of a window, as the window holds them.
 std::vector<tk::Control*> ControlsOf(const tk::Form& form) {
     std::vector<tk::Control*> controls;
-    for (QWidget* widget : form.Client()->findChildren<QWidget*>())
-        if (tk::Control* control = tk::Control::Of(widget); control != nullptr && control->Widget() == widget)
+    for (QWidget* widget : tk::QtWidget(form)->findChildren<QWidget*>())
+        if (tk::Control* control = tk::ControlOf(widget);
+            control != nullptr && tk::QtWidget(*control) == widget)
             controls.push_back(control);
     return controls;
 }
@@ -307,7 +309,7 @@ TEST_F(Help, TheViewerOpensCentredOnItsWindowAndKeepsItsSize) {
                 return window;
         return static_cast<QWidget*>(nullptr);
     };
-    const auto centre = [](const tk::Form& form) { return form.Client()->frameGeometry().center(); };
+    const auto centre = [](const tk::Form& form) { return tk::QtWidget(form)->frameGeometry().center(); };
     // Centred to the pixel, as the halves of odd sizes round.
     const auto near = [](const QPoint& a, const QPoint& b) { return (a - b).manhattanLength() <= 4; };
 
@@ -323,7 +325,7 @@ TEST_F(Help, TheViewerOpensCentredOnItsWindowAndKeepsItsSize) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return !shown.isVisible(); })) << "Esc closes it";
 
     ASSERT_TRUE(OpenSettings(program));
-    f->Client()->move(f->Client()->pos() + QPoint(60, 40)); // the user moves the window
+    tk::QtWidget(*f)->move(tk::QtWidget(*f)->pos() + QPoint(60, 40)); // the user moves the window
     ASSERT_TRUE(user::ShowActive(*f));
     user::Click(*f->HelpBtn);
     ASSERT_TRUE(QTest::qWaitFor([&] { return viewer() == &shown; }));

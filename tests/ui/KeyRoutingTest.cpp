@@ -7,6 +7,7 @@
 #include "toolkit/ComboBox.h"
 #include "toolkit/Edit.h"
 #include "toolkit/Form.h"
+#include "toolkit/qt/Widgets.h"
 
 #include <QApplication>
 #include <QWindow>
@@ -24,7 +25,7 @@ namespace {
 class KeyRouting : public ::testing::Test {
 protected:
     KeyRouting() : form("keyForm", tk::BorderStyle::Single) {
-        QWidget* client = form.Client();
+        tk::Handle* client = form.Client();
         first = &form.Create<tk::Edit>("edtFirst", client);
         entry = &form.Create<tk::ComboBox>("cmbEntry", client);
         auto& hidden = form.Create<tk::Edit>("edtHidden", client);
@@ -80,7 +81,7 @@ TEST_F(KeyRouting, EnterWithoutKeyPressHandlerEndsTheEntryOnTheNextControlThatCa
     user::Press(form, Qt::Key_Enter);
     EXPECT_THAT(events, ElementsAre("exit with \"new\""));
     EXPECT_TRUE(after->Focused());
-    EXPECT_EQ(QApplication::focusWidget(), after->Widget());
+    EXPECT_EQ(QApplication::focusWidget(), tk::QtWidget(*after));
     user::Press(form, Qt::Key_Return);
     EXPECT_THAT(events, ElementsAre("exit with \"new\"", "ok"));
 }
@@ -275,19 +276,19 @@ TEST_F(SettingsKeys, EnterAndSpaceOnAFocusedButtonClickThatButton) {
 TEST_F(SettingsKeys, EnterOnTheStartWindowsToolsButtonsOpensTheSettingsWindow) {
     TdlgStart& start = *program.dlgStart;
     user::Press(*f, Qt::Key_Escape);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(start.Client()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(tk::QtWidget(start)));
     user::Press(start, Qt::Key_Tab);
     ASSERT_TRUE(start.btnTools->Focused());
     user::Press(start, Qt::Key_Return);
-    EXPECT_TRUE(QTest::qWaitForWindowActive(f->Client()));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(tk::QtWidget(*f)));
     EXPECT_FALSE(start.Visible());
 
     user::Press(*f, Qt::Key_Escape);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(start.Client()));
-    QTest::keyClick(start.Client()->windowHandle(), Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(tk::QtWidget(start)));
+    QTest::keyClick(tk::QtWidget(start)->windowHandle(), Qt::Key_Tab, Qt::ShiftModifier);
     ASSERT_TRUE(start.BitBtn1->Focused());
     user::Press(start, Qt::Key_Enter);
-    EXPECT_TRUE(QTest::qWaitForWindowActive(f->Client()));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(tk::QtWidget(*f)));
     EXPECT_FALSE(start.Visible());
     EXPECT_TRUE(program.dialogs.shown.empty());
 }
@@ -307,9 +308,9 @@ TEST_F(SettingsKeys, EscAndTheCloseBoxSaveNothingTypedIntoTheFocusedField) {
         {"Esc after a refused folder", f->edtWdir, folder + "/missing",
          [this] { user::Press(*f, Qt::Key_Escape); }},
         {"the close box after a command", f->edtCmd, "quake -game typed",
-         [this] { f->Client()->windowHandle()->close(); }},
+         [this] { tk::QtWidget(*f)->windowHandle()->close(); }},
         {"the close box after a QuakeSpy path", f->edtQSpyapp, "/opt/qspy",
-         [this] { f->Client()->windowHandle()->close(); }},
+         [this] { tk::QtWidget(*f)->windowHandle()->close(); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -361,7 +362,7 @@ TEST_F(SettingsKeys, ARefusedFolderKeepsTheWindowOpenOnTheField) {
                                              c.refusals, {"error", "Error", "Not a valid\rdirectory!"}));
         EXPECT_TRUE(f->Visible());
         EXPECT_TRUE(f->edtWdir->Focused());
-        EXPECT_EQ(QApplication::focusWidget(), f->edtWdir->Widget());
+        EXPECT_EQ(QApplication::focusWidget(), tk::QtWidget(*f->edtWdir));
         EXPECT_EQ(f->edtWdir->Text(), missing);
         EXPECT_TRUE(NothingSaved());
     }

@@ -3,6 +3,7 @@
 #include "support/LaunchSite.h"
 #include "support/RunProgram.h"
 #include "support/UserInput.h"
+#include "toolkit/qt/Widgets.h"
 
 #include <QAbstractButton>
 #include <QClipboard>
@@ -54,7 +55,7 @@ std::map<std::string, std::string> FolderState(const std::string& folder) {
 // What every widget of a window shows and allows.
 std::vector<std::string> ControlState(const tk::Form& form) {
     std::vector<std::string> state;
-    for (const QWidget* widget : form.Client()->findChildren<QWidget*>()) {
+    for (const QWidget* widget : tk::QtWidget(form)->findChildren<QWidget*>()) {
         std::string line = widget->objectName().toStdString() + (widget->isHidden() ? " hidden" : " shown") +
                            (widget->isEnabled() ? " enabled" : " disabled");
         if (const auto* edit = qobject_cast<const QLineEdit*>(widget))
@@ -119,7 +120,7 @@ TformLaunchDetails& OpenDetails(LaunchSite& site) {
     TformLaunchDetails* details = site.s->LaunchDetailsWindow();
     if (details == nullptr)
         throw std::runtime_error("no launch details window opened");
-    EXPECT_TRUE(QTest::qWaitForWindowActive(details->Client()));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(tk::QtWidget(*details)));
     return *details;
 }
 
@@ -160,7 +161,7 @@ TEST_F(LaunchDetails, OpeningThemAndCopyingTheLineChangeNothing) {
     StartShown();
     user::ChooseEntry(*s->cmbLaunchGame, 2);
     user::ChooseEntry(*s->cmbLaunchMod, 1);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(s->Client()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(tk::QtWidget(*s)));
     const Everything before = Now();
 
     TformLaunchDetails& details = OpenDetails(*this);

@@ -5,6 +5,7 @@
 #include "store/TextFile.h"
 #include "support/LaunchSite.h"
 #include "support/UserInput.h"
+#include "toolkit/qt/Widgets.h"
 
 #include <algorithm>
 #include <csignal>
@@ -127,7 +128,7 @@ TEST_F(LaunchOutcome, WhileTheGameSettlesTheWindowsAnswerAndASecondClickIsIgnore
 
     user::ChooseEntry(*s->cmbLaunchMod, 1);
     EXPECT_EQ(s->cmbLaunchMod->ItemIndex(), 1) << "the start window answers";
-    ASSERT_TRUE(QTest::qWaitForWindowActive(s->Client()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(tk::QtWidget(*s)));
     user::Click(*s->rbtnLaunch);
     struct stat after {};
     stat(program.dir.File("Tarvo.dat").c_str(), &after);

@@ -4,6 +4,7 @@
 #include "support/FakeGameRecord.h"
 #include "support/GlideEnvironment.h"
 #include "support/Program.h"
+#include "toolkit/qt/Widgets.h"
 
 #include <QAbstractButton>
 #include <csignal>
@@ -30,7 +31,7 @@ protected:
     ~Launch() override { ForgetGlideVariables(); }
 
     // A click as the user makes it: through the event loop's guard.
-    void ClickAsUser(TRunButton& button) { emit button.PushButton()->clicked(); }
+    void ClickAsUser(TRunButton& button) { emit tk::QtButton(button)->clicked(); }
 
     // What a launch sets, from the saved configuration.
     void SetEnvironmentOfLaunch() {

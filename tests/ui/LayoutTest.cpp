@@ -2,6 +2,7 @@
 #include "toolkit/GroupBox.h"
 #include "toolkit/Image.h"
 #include "toolkit/Label.h"
+#include "toolkit/qt/Widgets.h"
 #include "windows/RunBtn.h"
 #include "windows/Start.h"
 #include "windows/main.h"
@@ -99,7 +100,7 @@ TEST(Layout, StartWindowHasEveryControl) {
     SharedValues shared;
     TdlgStart dlgStart(shared);
     EXPECT_EQ(dlgStart.Caption(), "Dialog");
-    EXPECT_EQ(dlgStart.Client()->windowTitle(), "Tarvo") << "the task bar shows the application for it";
+    EXPECT_EQ(tk::QtWidget(dlgStart)->windowTitle(), "Tarvo") << "the task bar shows the application for it";
     EXPECT_EQ(dlgStart.HelpContext(), 1);
     ExpectControls(dlgStart, {
                                  {"Image1", Is::Image},
@@ -118,14 +119,14 @@ TEST(Layout, StartWindowHasEveryControl) {
         EXPECT_EQ(button->CurrentDir(), "");
         EXPECT_FALSE(button->Close());
     }
-    EXPECT_EQ(dlgStart.rbtnLaunch->Widget()->size(), QSize(94, 20));
+    EXPECT_EQ(tk::QtWidget(*dlgStart.rbtnLaunch)->size(), QSize(94, 20));
 }
 
 TEST(Layout, RunButtonIsCreatedSquare) {
     tk::Form form("f", tk::BorderStyle::None);
     auto& button = form.Create<TRunButton>("rbtn", form.Client());
-    EXPECT_EQ(button.Widget()->size(), QSize(45, 45));
-    EXPECT_EQ(button.Widget()->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(tk::QtWidget(button)->size(), QSize(45, 45));
+    EXPECT_EQ(tk::QtWidget(button)->focusPolicy(), Qt::NoFocus);
 }
 
 TEST(Layout, SettingsWindowHasEveryControl) {

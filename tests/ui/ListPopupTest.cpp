@@ -3,6 +3,7 @@
 #include "store/DatFile.h"
 #include "support/Program.h"
 #include "support/UserInput.h"
+#include "toolkit/qt/Widgets.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -12,7 +13,7 @@
 namespace {
 
 bool HasPopup(const tk::ComboBox& list) {
-    return list.Combo()->findChild<QAbstractItemView*>() != nullptr;
+    return tk::QtCombo(list)->findChild<QAbstractItemView*>() != nullptr;
 }
 
 TEST(ListPopup, NoListOfEitherWindowHasItsPopupBeforeItOpens) {
@@ -42,11 +43,11 @@ TEST(ListPopup, APopupBuiltOnOpeningShowsTheListsFont) {
     for (tk::ComboBox* list : {&modification, &config}) {
         user::ChooseEntry(*list, 0);
         ASSERT_TRUE(HasPopup(*list));
-        EXPECT_EQ(list->Combo()->view()->font(), list->Combo()->font());
+        EXPECT_EQ(tk::QtCombo(*list)->view()->font(), tk::QtCombo(*list)->font());
     }
-    EXPECT_TRUE(config.Combo()->font().bold());
-    EXPECT_EQ(config.Combo()->font().pixelSize(), 15);
-    EXPECT_EQ(modification.Combo()->font().pixelSize(), 11);
+    EXPECT_TRUE(tk::QtCombo(config)->font().bold());
+    EXPECT_EQ(tk::QtCombo(config)->font().pixelSize(), 15);
+    EXPECT_EQ(tk::QtCombo(modification)->font().pixelSize(), 11);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "store/DatFile.h"
 #include "store/TextFile.h"
 #include "support/OpenSettings.h"
+#include "toolkit/qt/Widgets.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -50,9 +51,9 @@ protected:
     void ExpectBackAtStart() const {
         EXPECT_FALSE(f->Visible());
         EXPECT_TRUE(start->Visible());
-        EXPECT_TRUE(QTest::qWaitForWindowActive(start->Client()));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(tk::QtWidget(*start)));
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-        EXPECT_EQ(start->Client()->geometry().center(), screen.center());
+        EXPECT_EQ(tk::QtWidget(*start)->geometry().center(), screen.center());
     }
 
     Program program;
@@ -73,7 +74,7 @@ TEST_F(SettingsWindow, OkStoresTheOptionsAndTheCatalogueAndCopiesTheListsToTheSt
     EXPECT_FALSE(start->Visible());
     user::Click(*f->chbWin);
     user::Click(*f->edtMem);
-    f->edtMem->LineEdit()->selectAll();
+    tk::QtLineEdit(*f->edtMem)->selectAll();
     user::Type(*f, "65536");
     f->cmbMod->SetFocus();
     user::Press(*f, Qt::Key_Down);
@@ -131,7 +132,7 @@ TEST_F(SettingsWindow, TheCloseBoxHidesTheWindowAndShowsTheStartWindowWithoutEnd
     // step runs. Leaving the loop closes every window, so the checks are made inside it.
     bool programWentOn = false;
     QTimer::singleShot(0, [&] {
-        f->Client()->windowHandle()->close(); // as the window system closes it from its close box
+        tk::QtWidget(*f)->windowHandle()->close(); // as the window system closes it from its close box
         QTimer::singleShot(0, [&] {
             programWentOn = true;
             EXPECT_EQ(program.dlgStart->formMain, f);
@@ -175,7 +176,7 @@ TEST_F(SettingsWindow, ChoosingAResolutionMovesTheFocusToTheFocusSink) {
     user::Press(*f, Qt::Key_Down);
     EXPECT_EQ(f->cmbRes->ItemIndex(), 1);
     EXPECT_TRUE(f->btnDummy->Focused());
-    EXPECT_EQ(QApplication::focusWidget(), f->btnDummy->Widget());
+    EXPECT_EQ(QApplication::focusWidget(), tk::QtWidget(*f->btnDummy));
 }
 
 // The folder c:\ means nothing here: the first browse starts at home.

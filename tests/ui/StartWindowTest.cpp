@@ -5,6 +5,7 @@
 #include "support/GlideEnvironment.h"
 #include "support/Program.h"
 #include "support/UserInput.h"
+#include "toolkit/qt/Widgets.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -282,12 +283,12 @@ TEST_F(StartWindow, CancelAndReopeningShowsTheStartWindowsGameAgain) {
     user::ChooseEntry(*s->cmbLaunchGame, 2);
     user::ChooseEntry(*s->cmbLaunchMod, 1);
     user::Click(*s->btnTools);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(f->Client()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(tk::QtWidget(*f)));
     user::ChooseEntry(*f->cmbGame, 0);
     f->LoadGameInfo(); // as choosing a game there does
     EXPECT_EQ(f->edtWdir->Text(), root + "quake/");
     user::Click(*f->CancelBtn);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(s->Client()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(tk::QtWidget(*s)));
     EXPECT_EQ(s->ActiveControl(), s->btnDummy);
     user::Click(*s->BitBtn1);
     EXPECT_EQ(f->cmbGame->ItemIndex(), 2);
@@ -300,10 +301,10 @@ TEST_F(StartWindow, CancelAndReopeningShowsTheStartWindowsGameAgain) {
 // window system refuses a move of its own, so the window follows the pointer.
 TEST_F(StartWindow, ADragOnThePictureMovesTheWindow) {
     StartShown();
-    QWidget& window = *s->Client();
+    QWidget& window = *tk::QtWidget(*s);
     QWindow* handle = window.windowHandle();
     const QPoint onPicture(150, 8);
-    ASSERT_EQ(window.childAt(onPicture), s->Image1->Widget()) << "no control covers it";
+    ASSERT_EQ(window.childAt(onPicture), tk::QtWidget(*s->Image1)) << "no control covers it";
     const QPoint before = window.pos();
     QTest::mouseClick(handle, Qt::LeftButton, {}, onPicture);
     EXPECT_EQ(window.pos(), before);
@@ -382,7 +383,7 @@ TEST_F(StartWindow, AFailedLaunchLeavesBothWindowsUsable) {
                   root + "quake/missing-game was not found, nor is missing-game on PATH.");
     EXPECT_EQ(s->formMain, f);
     EXPECT_TRUE(s->Visible());
-    EXPECT_TRUE(QTest::qWaitForWindowActive(s->Client()));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(tk::QtWidget(*s)));
     user::ChooseEntry(*s->cmbLaunchMod, 0);
     user::Click(*s->rbtnLaunch);
     EXPECT_THAT(Started().arguments, Contains("-quake"));
@@ -411,7 +412,7 @@ TEST(StartWindowNames, TheShippedNamesFitAndAWideEntryOpensWide) {
         store::WriteRecord(site.program.dir.File("Tarvo.dat"), i, record);
     }
     site.StartShown();
-    QComboBox* combo = site.s->cmbLaunchConfig->Combo();
+    QComboBox* combo = tk::QtCombo(*site.s->cmbLaunchConfig);
     QStyleOptionComboBox option;
     option.initFrom(combo);
     const int field = combo->style()
@@ -427,7 +428,7 @@ TEST(StartWindowNames, TheShippedNamesFitAndAWideEntryOpensWide) {
 
     const std::string wide = "A modification whose name is much wider than its list";
     site.s->cmbLaunchMod->SetItems({"Normal Game", wide});
-    QComboBox* mods = site.s->cmbLaunchMod->Combo();
+    QComboBox* mods = tk::QtCombo(*site.s->cmbLaunchMod);
     QTest::mouseClick(mods, Qt::LeftButton, {}, mods->rect().center());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(mods->view()->window()));
     EXPECT_GT(mods->view()->width(), mods->width());

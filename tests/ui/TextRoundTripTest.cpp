@@ -6,6 +6,7 @@
 #include "toolkit/ComboBox.h"
 #include "toolkit/Edit.h"
 #include "toolkit/Form.h"
+#include "toolkit/qt/Widgets.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -51,11 +52,11 @@ void Type(QWidget* widget, const QString& text) {
 }
 
 QString ShownItem(const tk::ComboBox& list, int index) {
-    return list.Combo()->itemText(index);
+    return tk::QtCombo(list)->itemText(index);
 }
 
 QString Shown(const tk::Edit& edit) {
-    return edit.LineEdit()->text();
+    return tk::QtLineEdit(edit)->text();
 }
 
 struct Encoding {
@@ -120,7 +121,7 @@ protected:
         edit->SetBounds(0, 0, 120, 20);
         list->SetBounds(0, 30, 120, 20);
         form.Show();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(form.Client()));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(tk::QtWidget(form)));
     }
 
     ScriptedDialogs dialogs;
@@ -180,17 +181,17 @@ TEST_F(Controls, EqualLookingTextsKeepTheirOwnBytes) {
 
 TEST_F(Controls, TypedTextIsStoredAsUtf8AndALeftAloneTextKeepsItsBytes) {
     edit->SetText("Caf\xE9");
-    QTest::mouseClick(edit->LineEdit(), Qt::LeftButton);
-    QTest::keyClick(edit->LineEdit(), Qt::Key_End);
-    QTest::keyClicks(edit->LineEdit(), "x");
+    QTest::mouseClick(tk::QtLineEdit(*edit), Qt::LeftButton);
+    QTest::keyClick(tk::QtLineEdit(*edit), Qt::Key_End);
+    QTest::keyClicks(tk::QtLineEdit(*edit), "x");
     EXPECT_EQ(edit->Text(), "Caf\xC3\xA9x") << "an edited text is the user's, in UTF-8";
-    QTest::keyClick(edit->LineEdit(), Qt::Key_Backspace);
+    QTest::keyClick(tk::QtLineEdit(*edit), Qt::Key_Backspace);
     EXPECT_EQ(edit->Text(), "Caf\xE9") << "typed back to what it showed, it is the text it was";
 
     list->SetItems({"Caf\xE9"});
     list->SetItemIndex(0);
     list->SetEditable(true);
-    QLineEdit* editor = list->Combo()->lineEdit();
+    QLineEdit* editor = tk::QtCombo(*list)->lineEdit();
     QTest::mouseClick(editor, Qt::LeftButton);
     QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
     Type(editor, u"Grüß dich"_s);
@@ -206,10 +207,10 @@ TEST(TypedText, IsStoredAsUtf8) {
     program.Start();
     TformMain& f = *program.formMain;
     f.Show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(f.Client()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(tk::QtWidget(f)));
 
     f.cmbConfig->SetEditable(true); // as a name entry makes it
-    QLineEdit* name = f.cmbConfig->Combo()->lineEdit();
+    QLineEdit* name = tk::QtCombo(*f.cmbConfig)->lineEdit();
     QTest::mouseClick(name, Qt::LeftButton);
     QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
     Type(name, u"Voodoo² für Jürgen €"_s);
@@ -218,7 +219,7 @@ TEST(TypedText, IsStoredAsUtf8) {
     EXPECT_EQ(record.Text(store::CfgField::Name), "Voodoo\xC2\xB2 f\xC3\xBCr J\xC3\xBCrgen \xE2\x82\xAC");
     EXPECT_EQ(record.Text(store::CfgField::Mem), "Caf\xE9");
 
-    QLineEdit* directory = f.edtWdir->LineEdit();
+    QLineEdit* directory = tk::QtLineEdit(*f.edtWdir);
     QTest::mouseClick(directory, Qt::LeftButton);
     QTest::keyClick(directory, Qt::Key_End);
     QTest::keyClicks(directory, "Neu\\");
@@ -250,11 +251,11 @@ TEST(LongText, A40000CharacterCommandAndNameAreKeptWhole) {
     EXPECT_EQ(ReadBytes(program.dir.File("Tarvo.ini")), ini);
 
     f.Show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(f.Client()));
-    QTest::mouseClick(f.edtCmd->LineEdit(), Qt::LeftButton);
-    QTest::keyClick(f.edtCmd->LineEdit(), Qt::Key_End);
-    QTest::keyClicks(f.edtCmd->LineEdit(), " +map e1m1");
-    QTest::keyClicks(f.cmbGame->Combo()->lineEdit(), "!");
+    ASSERT_TRUE(QTest::qWaitForWindowActive(tk::QtWidget(f)));
+    QTest::mouseClick(tk::QtLineEdit(*f.edtCmd), Qt::LeftButton);
+    QTest::keyClick(tk::QtLineEdit(*f.edtCmd), Qt::Key_End);
+    QTest::keyClicks(tk::QtLineEdit(*f.edtCmd), " +map e1m1");
+    QTest::keyClicks(tk::QtCombo(*f.cmbGame)->lineEdit(), "!");
     f.SaveFileInfo();
     const auto lines = *store::ReadTextFile(program.dir.File("Tarvo.ini"));
     EXPECT_EQ(lines[6], command + " +map e1m1");

@@ -8,6 +8,7 @@
 #include "toolkit/Form.h"
 #include "toolkit/PageControl.h"
 #include "toolkit/qt/Text.h"
+#include "toolkit/qt/Widgets.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -27,7 +28,7 @@ namespace {
 class ToolkitTest : public ::testing::TestWithParam<bool> {
 protected:
     ToolkitTest() : form("testForm", tk::BorderStyle::Single) {
-        QWidget* client = form.Client();
+        tk::Handle* client = form.Client();
         first = &form.Create<tk::Edit>("edtFirst", client);
         second = &form.Create<tk::Edit>("edtSecond", client);
         list = &form.Create<tk::ComboBox>("cmbList", client);
@@ -49,7 +50,7 @@ protected:
         pages->OnChange = [this] { events.push_back("page " + pages->ActivePage()->Name()); };
         if (Shown()) {
             form.Show();
-            EXPECT_TRUE(QTest::qWaitForWindowActive(form.Client()));
+            EXPECT_TRUE(QTest::qWaitForWindowActive(tk::QtWidget(form)));
         }
     }
 
@@ -89,8 +90,8 @@ TEST_P(ToolkitTest, SelectionFromCodeRunsNoChangeHandler) {
 
 TEST_P(ToolkitTest, UserChoiceRunsChangeHandlerAlsoForTheSameEntry) {
     list->SetItemIndex(0);
-    QTest::keyClick(list->Combo(), Qt::Key_Down);
-    emit list->Combo()->activated(1);
+    QTest::keyClick(tk::QtCombo(*list), Qt::Key_Down);
+    emit tk::QtCombo(*list)->activated(1);
     EXPECT_THAT(events, ElementsAre("change beta", "change beta"));
 }
 
@@ -107,7 +108,7 @@ TEST_P(ToolkitTest, EditChangeHandlerRunsOnlyForADifferentText) {
     first->SetText("quake");
     first->SetText("quake");
     EXPECT_EQ(changes, 1);
-    QTest::keyClicks(first->LineEdit(), "ab");
+    QTest::keyClicks(tk::QtLineEdit(*first), "ab");
     EXPECT_EQ(changes, 3) << "every keystroke of the user is a change";
     EXPECT_EQ(first->Text(), "quakeab");
 }
@@ -118,9 +119,9 @@ TEST_P(ToolkitTest, EditableSwitchKeepsEntriesAndTypingRunsChangeOnEveryKey) {
     EXPECT_THAT(list->Items(), ElementsAre("alpha", "beta", "gamma"));
     EXPECT_EQ(list->ItemIndex(), 1);
     list->SetText("");
-    QTest::keyClicks(list->Combo()->lineEdit(), "new");
+    QTest::keyClicks(tk::QtCombo(*list)->lineEdit(), "new");
     EXPECT_THAT(events, ElementsAre("change n", "change ne", "change new"));
-    QTest::keyClick(list->Combo()->lineEdit(), Qt::Key_Return);
+    QTest::keyClick(tk::QtCombo(*list)->lineEdit(), Qt::Key_Return);
     EXPECT_EQ(list->Count(), 3) << "Enter adds no entry of its own";
     list->SetEditable(false);
     EXPECT_THAT(list->Items(), ElementsAre("alpha", "beta", "gamma"));
@@ -145,7 +146,7 @@ TEST_P(ToolkitTest, DefaultHandlerCatchesWhatEscapesTheOuterHandlerWhileNestedOn
         box->SetChecked(true);
         events.push_back("outer went on");
     };
-    emit button->PushButton()->clicked();
+    emit tk::QtButton(*button)->clicked();
     EXPECT_TRUE(events.empty());
     EXPECT_THAT(dialogs.shown, ElementsAre(ScriptedDialogs::Shown{"error", "Tarvo", "disk full"}));
     EXPECT_THROW(box->SetChecked(false), std::runtime_error) << "a handler called from code does not catch";
@@ -161,12 +162,12 @@ TEST(ToolkitFocus, UsersTabRunsTheExitHandlerOnce) {
     int exits = 0;
     first.OnExit = [&] { ++exits; };
     form.Show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.Client()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(tk::QtWidget(form)));
     first.SetFocus();
-    QTest::keyClick(first.LineEdit(), Qt::Key_Tab);
+    QTest::keyClick(tk::QtLineEdit(first), Qt::Key_Tab);
     EXPECT_EQ(exits, 1);
     EXPECT_TRUE(second.Focused());
-    EXPECT_EQ(QApplication::focusWidget(), second.Widget());
+    EXPECT_EQ(QApplication::focusWidget(), tk::QtWidget(second));
 }
 
 TEST(ToolkitMessages, CarriageReturnIsALineBreak) {

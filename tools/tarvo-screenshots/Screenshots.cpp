@@ -7,6 +7,7 @@
 #include "toolkit/Application.h"
 #include "toolkit/qt/HelpViewer.h"
 #include "toolkit/qt/QtDialogs.h"
+#include "toolkit/qt/Widgets.h"
 #include "windows/LaunchDetails.h"
 #include "windows/Start.h"
 #include "windows/main.h"
@@ -38,7 +39,7 @@ bool SaveWidget(QWidget& widget, const QString& path) {
 
 bool Save(tk::Form& form, const QString& path) {
     form.Show();
-    return SaveWidget(*form.Client(), path);
+    return SaveWidget(*tk::QtWidget(form), path);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "toolkit/qt/QtDialogs.h"
 #include "toolkit/qt/Style.h"
 #include "toolkit/qt/Text.h"
+#include "toolkit/qt/Widgets.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -31,8 +32,13 @@ private:
 };
 } // namespace
 
+struct Application::Native {
+    Native(int& argc, char** argv) : app(argc, argv) {}
+    QApplication app;
+};
+
 Application::Application(int& argc, char** argv)
-    : qtApp_(std::make_unique<QApplication>(argc, argv)), realDialogs_(std::make_unique<QtDialogs>()),
+    : native_(std::make_unique<Native>(argc, argv)), realDialogs_(std::make_unique<QtDialogs>()),
       dialogs_(realDialogs_.get()) {
     assert(instance == nullptr);
     instance = this;
@@ -40,9 +46,9 @@ Application::Application(int& argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false);
     // The user's own focus moves (a click, Tab) inside one of our windows reach the same exit
     // handlers as moves from code.
-    QObject::connect(qtApp_.get(), &QApplication::focusChanged, qtApp_.get(), [](QWidget*, QWidget* now) {
-        Control* control = Control::Of(now);
-        if (control != nullptr && control->Owner().Client() == now->window())
+    QObject::connect(&native_->app, &QApplication::focusChanged, &native_->app, [](QWidget*, QWidget* now) {
+        Control* control = ControlOf(now);
+        if (control != nullptr && QtWidget(control->Owner()) == now->window())
             control->Owner().NoteUserFocus(*control);
     });
 }

@@ -6,6 +6,7 @@
 #include "toolkit/qt/FirstShow.h"
 #include "toolkit/qt/Pictures.h"
 #include "toolkit/qt/Text.h"
+#include "toolkit/qt/Widgets.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
@@ -13,8 +14,8 @@
 
 namespace tk {
 
-Button::Button(Form& owner, std::string name, QWidget* parent)
-    : Button(owner, std::move(name), new QPushButton(parent)) {}
+Button::Button(Form& owner, std::string name, Handle* parent)
+    : Button(owner, std::move(name), Made{HandleOf(new QPushButton(QtWidget(parent)))}) {}
 
 namespace {
 
@@ -22,11 +23,11 @@ namespace {
 // never sees focused: Enter there goes on to the window, which presses its default button.
 class EnterClicks : public QObject {
 public:
-    explicit EnterClicks(Button& button) : QObject(button.Widget()), button_(button) {}
+    explicit EnterClicks(Button& button) : QObject(QtWidget(button)), button_(button) {}
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() != QEvent::KeyPress || button_.Widget()->size().isEmpty() || !button_.Enabled())
+        if (event->type() != QEvent::KeyPress || QtWidget(button_)->size().isEmpty() || !button_.Enabled())
             return false;
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key != Qt::Key_Return && key != Qt::Key_Enter)
@@ -42,14 +43,13 @@ private:
 } // namespace
 
 // A click whose move of the focus here the field that had it refused does not happen.
-Button::Button(Form& owner, std::string name, QAbstractButton* button)
-    : Control(owner, std::move(name), button), button_(button) {
-    QObject::connect(button_, &QAbstractButton::clicked, button_, [this] {
-        if ((button_->focusPolicy() & Qt::ClickFocus) && Owner().FocusHeldByRefusal())
+Button::Button(Form& owner, std::string name, Made button) : Control(owner, std::move(name), button.handle) {
+    QObject::connect(QtButton(*this), &QAbstractButton::clicked, QtButton(*this), [this] {
+        if ((QtButton(*this)->focusPolicy() & Qt::ClickFocus) && Owner().FocusHeldByRefusal())
             return;
         Application::Instance().RunHandler([this] { Click(); });
     });
-    button_->installEventFilter(new EnterClicks(*this));
+    QtButton(*this)->installEventFilter(new EnterClicks(*this));
 }
 
 void Button::Click() {
@@ -58,16 +58,16 @@ void Button::Click() {
 }
 
 std::string Button::Caption() const {
-    return FromQt(button_->text());
+    return FromQt(QtButton(*this)->text());
 }
 
 void Button::SetCaption(const std::string& caption) {
-    button_->setText(ToQt(caption));
+    QtButton(*this)->setText(ToQt(caption));
 }
 
 // The glyphs are drawn when the button is first shown.
 void Button::SetGlyph(const std::string& picture) {
-    OnFirstShow(*button_, [button = button_, picture] {
+    OnFirstShow(*QtButton(*this), [button = QtButton(*this), picture] {
         QIcon icon;
         const QPixmap normal = Picture(picture);
         icon.addPixmap(normal, QIcon::Normal);
@@ -78,9 +78,9 @@ void Button::SetGlyph(const std::string& picture) {
     });
 }
 
-SpeedButton::SpeedButton(Form& owner, std::string name, QWidget* parent)
-    : Button(owner, std::move(name), new QToolButton(parent)) {
-    auto* tool = static_cast<QToolButton*>(PushButton());
+SpeedButton::SpeedButton(Form& owner, std::string name, Handle* parent)
+    : Button(owner, std::move(name), Made{HandleOf(new QToolButton(QtWidget(parent)))}) {
+    auto* tool = static_cast<QToolButton*>(QtButton(*this));
     tool->setAutoRaise(true);
     tool->setFocusPolicy(Qt::NoFocus);
     tool->setToolButtonStyle(Qt::ToolButtonIconOnly);

@@ -3,6 +3,7 @@
 
 #include "toolkit/Application.h"
 #include "toolkit/qt/Text.h"
+#include "toolkit/qt/Widgets.h"
 
 #include <QCheckBox>
 #include <QRadioButton>
@@ -10,39 +11,39 @@
 
 namespace tk {
 
-CheckBox::CheckBox(Form& owner, std::string name, QWidget* parent)
-    : CheckBox(owner, std::move(name), new QCheckBox(parent)) {}
+CheckBox::CheckBox(Form& owner, std::string name, Handle* parent)
+    : CheckBox(owner, std::move(name), Made{HandleOf(new QCheckBox(QtWidget(parent)))}) {}
 
-CheckBox::CheckBox(Form& owner, std::string name, QAbstractButton* button)
-    : Control(owner, std::move(name), button), button_(button) {
-    QObject::connect(button_, &QAbstractButton::clicked, button_,
+CheckBox::CheckBox(Form& owner, std::string name, Made button)
+    : Control(owner, std::move(name), button.handle) {
+    QObject::connect(QtButton(*this), &QAbstractButton::clicked, QtButton(*this),
                      [this] { Application::Instance().RunHandler(OnClick); });
 }
 
 bool CheckBox::Checked() const {
-    return button_->isChecked();
+    return QtButton(*this)->isChecked();
 }
 
 void CheckBox::SetChecked(bool checked) {
     if (checked == Checked())
         return;
     {
-        const QSignalBlocker block(button_);
-        button_->setChecked(checked);
+        const QSignalBlocker block(QtButton(*this));
+        QtButton(*this)->setChecked(checked);
     }
     if (OnClick)
         OnClick();
 }
 
 std::string CheckBox::Caption() const {
-    return FromQt(button_->text());
+    return FromQt(QtButton(*this)->text());
 }
 
 void CheckBox::SetCaption(const std::string& caption) {
-    button_->setText(ToQt(caption));
+    QtButton(*this)->setText(ToQt(caption));
 }
 
-RadioButton::RadioButton(Form& owner, std::string name, QWidget* parent)
-    : CheckBox(owner, std::move(name), new QRadioButton(parent)) {}
+RadioButton::RadioButton(Form& owner, std::string name, Handle* parent)
+    : CheckBox(owner, std::move(name), Made{HandleOf(new QRadioButton(QtWidget(parent)))}) {}
 
 } // namespace tk

@@ -5,6 +5,8 @@
 #include "toolkit/KeyRouting.h"
 #include "toolkit/PopupMenu.h"
 #include "toolkit/qt/Fonts.h"
+#include "toolkit/qt/Text.h"
+#include "toolkit/qt/Widgets.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -56,32 +58,37 @@ private:
     bool making_ = false;
 };
 
+ShownText ItemText(const QComboBox& combo, int index) {
+    return combo.itemData(index).value<ShownText>();
+}
+
 } // namespace
 
-ComboBox::ComboBox(Form& owner, std::string name, QWidget* parent, const FontChoice* font)
-    : Control(owner, std::move(name), new DropDownCombo(parent, OnDropDown, font)),
-      combo_(static_cast<QComboBox*>(Widget())) {
-    combo_->setInsertPolicy(QComboBox::NoInsert);
-    combo_->setContextMenuPolicy(Qt::CustomContextMenu);
-    QObject::connect(combo_, &QComboBox::activated, combo_, [this](int) {
+ComboBox::ComboBox(Form& owner, std::string name, Handle* parent, const FontChoice* font)
+    : Control(owner, std::move(name), HandleOf(new DropDownCombo(QtWidget(parent), OnDropDown, font))) {
+    QComboBox* combo = QtCombo(*this);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(combo, &QComboBox::activated, combo, [this](int) {
         FollowSelection();
         Application::Instance().RunHandler(OnChange);
     });
-    QObject::connect(combo_, &QWidget::customContextMenuRequested, combo_, [this](const QPoint& at) {
+    QObject::connect(combo, &QWidget::customContextMenuRequested, combo, [this](const QPoint& at) {
         if (popup_ != nullptr)
-            popup_->Popup(combo_->mapToGlobal(at));
+            PopupAt(*popup_, *QtCombo(*this), at);
     });
     RouteEntryKeys(*this);
 }
 
 void ComboBox::SetItems(const std::vector<std::string>& items) {
-    const QSignalBlocker block(combo_);
-    combo_->clear();
+    QComboBox* combo = QtCombo(*this);
+    const QSignalBlocker block(combo);
+    combo->clear();
     for (const auto& item : items) {
         const ShownText text(item);
-        combo_->addItem(text.Shown(), QVariant::fromValue(text));
+        combo->addItem(text.Shown(), QVariant::fromValue(text));
     }
-    combo_->setCurrentIndex(-1);
+    combo->setCurrentIndex(-1);
     FollowSelection();
 }
 
@@ -91,8 +98,9 @@ void ComboBox::SetEntries(const ListEntries& entries) {
 }
 
 std::vector<std::string> ComboBox::Items() const {
+    QComboBox* combo = QtCombo(*this);
     std::vector<std::string> items;
-    for (int i = 0; i < combo_->count(); ++i)
+    for (int i = 0; i < combo->count(); ++i)
         items.push_back(Item(i));
     return items;
 }
@@ -102,83 +110,94 @@ void ComboBox::Clear() {
 }
 
 void ComboBox::Add(const std::string& item) {
-    const QSignalBlocker block(combo_);
-    const int selected = combo_->currentIndex();
+    QComboBox* combo = QtCombo(*this);
+    const QSignalBlocker block(combo);
+    const int selected = combo->currentIndex();
     const ShownText text(item);
-    combo_->addItem(text.Shown(), QVariant::fromValue(text));
-    combo_->setCurrentIndex(selected);
+    combo->addItem(text.Shown(), QVariant::fromValue(text));
+    combo->setCurrentIndex(selected);
     FollowSelection();
 }
 
 void ComboBox::Delete(int index) {
-    const QSignalBlocker block(combo_);
-    combo_->removeItem(index);
-    combo_->setCurrentIndex(-1);
+    QComboBox* combo = QtCombo(*this);
+    const QSignalBlocker block(combo);
+    combo->removeItem(index);
+    combo->setCurrentIndex(-1);
     FollowSelection();
 }
 
 int ComboBox::Count() const {
-    return combo_->count();
+    QComboBox* combo = QtCombo(*this);
+    return combo->count();
 }
 
 std::string ComboBox::Item(int index) const {
-    return ItemText(index).BytesOf(combo_->itemText(index));
+    QComboBox* combo = QtCombo(*this);
+    return ItemText(*combo, index).BytesOf(combo->itemText(index));
 }
 
 void ComboBox::SetItem(int index, const std::string& text) {
-    const QSignalBlocker block(combo_);
+    QComboBox* combo = QtCombo(*this);
+    const QSignalBlocker block(combo);
     const ShownText shown(text);
-    combo_->setItemData(index, QVariant::fromValue(shown));
-    combo_->setItemText(index, shown.Shown());
-    if (index == combo_->currentIndex())
+    combo->setItemData(index, QVariant::fromValue(shown));
+    combo->setItemText(index, shown.Shown());
+    if (index == combo->currentIndex())
         FollowSelection();
 }
 
 int ComboBox::ItemIndex() const {
-    return combo_->currentIndex();
+    QComboBox* combo = QtCombo(*this);
+    return combo->currentIndex();
 }
 
 void ComboBox::SetItemIndex(int index) {
-    const QSignalBlocker block(combo_);
-    combo_->setCurrentIndex(index >= 0 && index < combo_->count() ? index : -1);
-    if (combo_->isEditable() && combo_->currentIndex() < 0)
-        combo_->setEditText(QString());
+    QComboBox* combo = QtCombo(*this);
+    const QSignalBlocker block(combo);
+    combo->setCurrentIndex(index >= 0 && index < combo->count() ? index : -1);
+    if (combo->isEditable() && combo->currentIndex() < 0)
+        combo->setEditText(QString());
     FollowSelection();
 }
 
 std::string ComboBox::Text() const {
-    if (combo_->isEditable())
-        return editorText_.BytesOf(combo_->currentText());
-    return Item(combo_->currentIndex());
+    QComboBox* combo = QtCombo(*this);
+    if (combo->isEditable())
+        return ShownText(editorText_).BytesOf(combo->currentText());
+    return Item(combo->currentIndex());
 }
 
 void ComboBox::SetText(const std::string& text) {
-    const QSignalBlocker block(combo_);
-    if (combo_->isEditable()) {
-        editorText_ = ShownText(text);
-        combo_->setEditText(editorText_.Shown());
+    QComboBox* combo = QtCombo(*this);
+    const QSignalBlocker block(combo);
+    if (combo->isEditable()) {
+        editorText_ = text;
+        combo->setEditText(ToQt(text));
         return;
     }
     int found = 0;
-    while (found < combo_->count() && Item(found) != text)
+    while (found < combo->count() && Item(found) != text)
         ++found;
-    combo_->setCurrentIndex(found < combo_->count() ? found : -1);
+    combo->setCurrentIndex(found < combo->count() ? found : -1);
 }
 
 void ComboBox::SetEditable(bool editable) {
-    if (editable == combo_->isEditable())
+    QComboBox* combo = QtCombo(*this);
+    if (editable == combo->isEditable())
         return;
-    const QSignalBlocker block(combo_);
-    const int selected = combo_->currentIndex();
-    combo_->setEditable(editable);
+    const QSignalBlocker block(combo);
+    const int selected = combo->currentIndex();
+    combo->setEditable(editable);
     if (editable)
         ConnectEditor();
-    combo_->setCurrentIndex(selected);
+    combo->setCurrentIndex(selected);
     FollowSelection();
 }
 
 bool ComboBox::Editable() const {
-    return combo_->isEditable();
+    QComboBox* combo = QtCombo(*this);
+    return combo->isEditable();
 }
 
 void ComboBox::SetMaxTextBytes(std::size_t bytes) {
@@ -190,7 +209,8 @@ void ComboBox::SetPopupMenu(PopupMenu& menu) {
 }
 
 void ComboBox::ConnectEditor() {
-    QLineEdit* editor = combo_->lineEdit();
+    QComboBox* combo = QtCombo(*this);
+    QLineEdit* editor = combo->lineEdit();
     editor->setCompleter(nullptr);
     LiftLengthLimit(*editor);
     if (maxTextBytes_ != 0)
@@ -200,16 +220,13 @@ void ComboBox::ConnectEditor() {
                      [this](const QString&) { Application::Instance().RunHandler(OnChange); });
     QObject::connect(editor, &QWidget::customContextMenuRequested, editor, [this, editor](const QPoint& at) {
         if (popup_ != nullptr)
-            popup_->Popup(editor->mapToGlobal(at));
+            PopupAt(*popup_, *editor, at);
     });
 }
 
-ShownText ComboBox::ItemText(int index) const {
-    return combo_->itemData(index).value<ShownText>();
-}
-
 void ComboBox::FollowSelection() {
-    editorText_ = ItemText(combo_->currentIndex());
+    QComboBox* combo = QtCombo(*this);
+    editorText_ = ItemText(*combo, combo->currentIndex()).Bytes();
 }
 
 } // namespace tk

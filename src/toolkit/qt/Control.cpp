@@ -3,6 +3,7 @@
 
 #include "toolkit/Form.h"
 #include "toolkit/qt/Text.h"
+#include "toolkit/qt/Widgets.h"
 
 #include <QVariant>
 #include <QWidget>
@@ -12,15 +13,15 @@ namespace {
 constexpr const char* kControlProperty = "tkControl";
 }
 
-Control::Control(Form& owner, std::string name, QWidget* widget)
+Control::Control(Form& owner, std::string name, Handle* widget)
     : owner_(owner), name_(std::move(name)), widget_(widget) {
-    widget_->setObjectName(ToQt(name_));
-    widget_->setProperty(kControlProperty, QVariant::fromValue(static_cast<void*>(this)));
+    QtWidget(widget_)->setObjectName(ToQt(name_));
+    QtWidget(widget_)->setProperty(kControlProperty, QVariant::fromValue(static_cast<void*>(this)));
 }
 
 Control::~Control() {
     owner_.Forget(*this);
-    widget_->setProperty(kControlProperty, QVariant());
+    QtWidget(widget_)->setProperty(kControlProperty, QVariant());
 }
 
 void Control::SetFocus() {
@@ -32,23 +33,23 @@ bool Control::Focused() const {
 }
 
 bool Control::CanFocus() const {
-    return widget_->isEnabled() && widget_->isVisibleTo(widget_->window());
+    return QtWidget(widget_)->isEnabled() && QtWidget(widget_)->isVisibleTo(QtWidget(widget_)->window());
 }
 
 void Control::SetVisible(bool visible) {
-    widget_->setVisible(visible);
+    QtWidget(widget_)->setVisible(visible);
 }
 
 bool Control::Visible() const {
-    return !widget_->isHidden();
+    return !QtWidget(widget_)->isHidden();
 }
 
 void Control::SetEnabled(bool enabled) {
-    widget_->setEnabled(enabled);
+    QtWidget(widget_)->setEnabled(enabled);
 }
 
 bool Control::Enabled() const {
-    return widget_->isEnabled();
+    return QtWidget(widget_)->isEnabled();
 }
 
 void Control::SetHint(const std::string& hint) {
@@ -57,18 +58,18 @@ void Control::SetHint(const std::string& hint) {
 }
 
 void Control::RefreshToolTip() {
-    widget_->setToolTip(ToQt(ToolTip()));
+    QtWidget(widget_)->setToolTip(ToQt(ToolTip()));
 }
 
 void Control::SetBounds(int left, int top, int width, int height) {
-    widget_->setGeometry(left, top, width, height);
+    QtWidget(widget_)->setGeometry(left, top, width, height);
 }
 
 void Control::SetTabStop(bool tabStop) {
-    widget_->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+    QtWidget(widget_)->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
-Control* Control::Of(const QWidget* widget) {
+Control* ControlOf(const QWidget* widget) {
     for (; widget != nullptr; widget = widget->parentWidget()) {
         const QVariant value = widget->property(kControlProperty);
         if (value.isValid())

@@ -3,6 +3,8 @@
 
 #include "toolkit/Application.h"
 #include "toolkit/qt/EventWatch.h"
+#include "toolkit/qt/Text.h"
+#include "toolkit/qt/Widgets.h"
 
 #include <QEvent>
 #include <QLineEdit>
@@ -10,15 +12,15 @@
 
 namespace tk {
 
-Edit::Edit(Form& owner, std::string name, QWidget* parent)
-    : Control(owner, std::move(name), new QLineEdit(parent)), edit_(static_cast<QLineEdit*>(Widget())) {
-    LiftLengthLimit(*edit_);
-    QObject::connect(edit_, &QLineEdit::textEdited, edit_,
+Edit::Edit(Form& owner, std::string name, Handle* parent)
+    : Control(owner, std::move(name), HandleOf(new QLineEdit(QtWidget(parent)))) {
+    LiftLengthLimit(*QtLineEdit(*this));
+    QObject::connect(QtLineEdit(*this), &QLineEdit::textEdited, QtLineEdit(*this),
                      [this](const QString&) { Application::Instance().RunHandler(OnChange); });
 }
 
 std::string Edit::Text() const {
-    return text_.BytesOf(edit_->text());
+    return ShownText(setText_).BytesOf(QtLineEdit(*this)->text());
 }
 
 void Edit::SetText(const std::string& text) {
@@ -26,13 +28,13 @@ void Edit::SetText(const std::string& text) {
     if (text == Text() && !changeOnEverySet_)
         return;
     {
-        const QSignalBlocker block(edit_);
-        text_ = ShownText(text);
-        edit_->setText(text_.Shown());
+        const QSignalBlocker block(QtLineEdit(*this));
+        setText_ = text;
+        QtLineEdit(*this)->setText(ToQt(text));
     }
     if (path_) {
         RefreshToolTip();
-        if (!edit_->hasFocus())
+        if (!QtLineEdit(*this)->hasFocus())
             ShowStart();
     }
     if (OnChange)
@@ -41,10 +43,11 @@ void Edit::SetText(const std::string& text) {
 
 void Edit::ShowAsPath() {
     path_ = true;
-    QObject::connect(edit_, &QLineEdit::textEdited, edit_, [this] { RefreshToolTip(); });
+    QObject::connect(QtLineEdit(*this), &QLineEdit::textEdited, QtLineEdit(*this),
+                     [this] { RefreshToolTip(); });
     // The start comes back into view when the user leaves the edit. The widget may lose the focus after
     // this control is gone, as its window closes.
-    WatchEvents(*edit_, [edit = edit_](QEvent& event) {
+    WatchEvents(*QtLineEdit(*this), [edit = QtLineEdit(*this)](QEvent& event) {
         if (event.type() == QEvent::FocusOut)
             edit->setCursorPosition(0);
     });
@@ -60,7 +63,7 @@ std::string Edit::ToolTip() const {
 }
 
 void Edit::ShowStart() {
-    edit_->setCursorPosition(0);
+    QtLineEdit(*this)->setCursorPosition(0);
 }
 
 void Edit::FocusEntered() {

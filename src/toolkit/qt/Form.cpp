@@ -7,6 +7,7 @@
 #include "toolkit/qt/Fonts.h"
 #include "toolkit/qt/Pictures.h"
 #include "toolkit/qt/Text.h"
+#include "toolkit/qt/Widgets.h"
 
 #include <QCloseEvent>
 #include <QFontMetrics>
@@ -63,8 +64,8 @@ Form::~Form() {
     controls_.clear();
 }
 
-QWidget* Form::Client() const {
-    return widget_.get();
+Handle* Form::Client() const {
+    return HandleOf(widget_.get());
 }
 
 Control* Form::Find(const std::string& name) const {
@@ -133,7 +134,7 @@ void Form::MoveFocus(Control& control) {
         if (previous != nullptr)
             RunExit(*previous);
     }
-    control.Widget()->setFocus(Qt::OtherFocusReason);
+    QtWidget(control)->setFocus(Qt::OtherFocusReason);
 }
 
 void Form::NoteUserFocus(Control& control) {
@@ -167,7 +168,7 @@ void Form::Forget(Control& control) {
 void Form::RefuseExit(Control& field) {
     refusing_ = &field;
     focused_ = &field;
-    field.Widget()->setFocus(Qt::OtherFocusReason);
+    QtWidget(field)->setFocus(Qt::OtherFocusReason);
     throw Abort();
 }
 
@@ -177,7 +178,7 @@ void Form::AbandonFocus(Control& sink) {
     TakeFocus(sink);
     if (previous != nullptr && previous != &sink)
         previous->FocusAbandoned();
-    sink.Widget()->setFocus(Qt::OtherFocusReason);
+    QtWidget(sink)->setFocus(Qt::OtherFocusReason);
 }
 
 int Form::TextWidth(const std::string& text) const {
@@ -186,8 +187,8 @@ int Form::TextWidth(const std::string& text) const {
 
 void Form::ShowContextHelp() {
     int context = helpContext_;
-    for (Control* control = Control::Of(widget_->focusWidget()); control != nullptr;
-         control = Control::Of(control->Widget()->parentWidget())) {
+    for (Control* control = ControlOf(widget_->focusWidget()); control != nullptr;
+         control = ControlOf(QtWidget(*control)->parentWidget())) {
         if (control->HelpContext() != 0) {
             context = control->HelpContext();
             break;

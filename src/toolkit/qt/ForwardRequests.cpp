@@ -43,16 +43,20 @@ bool RunsAsThisUser(const QLocalSocket& socket) {
 
 } // namespace
 
+struct ForwardRequests::Native {
+    QLocalServer server;
+};
+
 ForwardRequests::ForwardRequests(const std::string& folder, Handler onRequest)
-    : server_(std::make_unique<QLocalServer>()), onRequest_(std::move(onRequest)) {
+    : native_(std::make_unique<Native>()), onRequest_(std::move(onRequest)) {
     const QString path = SocketPath(folder);
     QLocalServer::removeServer(path);
-    server_->setSocketOptions(QLocalServer::UserAccessOption);
+    native_->server.setSocketOptions(QLocalServer::UserAccessOption);
     // Without a socket later starts are not answered, and they show their message box instead.
-    if (!server_->listen(path))
+    if (!native_->server.listen(path))
         return;
-    QObject::connect(server_.get(), &QLocalServer::newConnection, server_.get(), [this] {
-        while (QLocalSocket* socket = server_->nextPendingConnection()) {
+    QObject::connect(&native_->server, &QLocalServer::newConnection, &native_->server, [this] {
+        while (QLocalSocket* socket = native_->server.nextPendingConnection()) {
             QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
             QObject::connect(socket, &QLocalSocket::readyRead, socket, [this, socket] {
                 if (!socket->canReadLine())

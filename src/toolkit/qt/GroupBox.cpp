@@ -2,6 +2,7 @@
 #include "toolkit/GroupBox.h"
 
 #include "toolkit/qt/Text.h"
+#include "toolkit/qt/Widgets.h"
 
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -34,15 +35,15 @@ protected:
 
 } // namespace
 
-GroupBox::GroupBox(Form& owner, std::string name, QWidget* parent)
-    : Control(owner, std::move(name), new ClassicGroupBox(parent)), box_(static_cast<QGroupBox*>(Widget())) {}
+GroupBox::GroupBox(Form& owner, std::string name, Handle* parent)
+    : Control(owner, std::move(name), HandleOf(new ClassicGroupBox(QtWidget(parent)))) {}
 
 std::string GroupBox::Caption() const {
-    return FromQt(box_->title());
+    return FromQt(static_cast<QGroupBox*>(QtWidget(*this))->title());
 }
 
 void GroupBox::SetCaption(const std::string& caption) {
-    box_->setTitle(ToQt(caption));
+    static_cast<QGroupBox*>(QtWidget(*this))->setTitle(ToQt(caption));
 }
 
 } // namespace tk

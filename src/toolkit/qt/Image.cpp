@@ -4,6 +4,7 @@
 #include "toolkit/PopupMenu.h"
 #include "toolkit/qt/EventWatch.h"
 #include "toolkit/qt/Pictures.h"
+#include "toolkit/qt/Widgets.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -73,25 +74,25 @@ private:
 
 } // namespace
 
-Image::Image(Form& owner, std::string name, QWidget* parent)
-    : Control(owner, std::move(name), new QLabel(parent)) {
-    static_cast<QLabel*>(Widget())->setScaledContents(true);
+Image::Image(Form& owner, std::string name, Handle* parent)
+    : Control(owner, std::move(name), HandleOf(new QLabel(QtWidget(parent)))) {
+    static_cast<QLabel*>(QtWidget(*this))->setScaledContents(true);
 }
 
 void Image::SetPicture(const std::string& picture) {
-    static_cast<QLabel*>(Widget())->setPixmap(Picture(picture));
+    static_cast<QLabel*>(QtWidget(*this))->setPixmap(Picture(picture));
 }
 
 void Image::SetMovesWindow() {
-    auto drag = std::make_shared<WindowDrag>(*Widget());
-    WatchEvents(*Widget(), [drag](QEvent& event) { drag->Watch(event); });
+    auto drag = std::make_shared<WindowDrag>(*QtWidget(*this));
+    WatchEvents(*QtWidget(*this), [drag](QEvent& event) { drag->Watch(event); });
 }
 
 void Image::SetPopupMenu(PopupMenu& menu) {
-    QWidget* picture = Widget();
+    QWidget* picture = QtWidget(*this);
     picture->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(picture, &QWidget::customContextMenuRequested, picture,
-                     [picture, &menu](const QPoint& at) { menu.Popup(picture->mapToGlobal(at)); });
+                     [picture, &menu](const QPoint& at) { PopupAt(menu, *picture, at); });
 }
 
 } // namespace tk

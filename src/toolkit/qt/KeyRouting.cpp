@@ -3,6 +3,7 @@
 
 #include "toolkit/Application.h"
 #include "toolkit/ComboBox.h"
+#include "toolkit/qt/Widgets.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -11,7 +12,7 @@ namespace tk {
 namespace {
 
 bool TakesTabFocus(const Control& control) {
-    return (control.Widget()->focusPolicy() & Qt::TabFocus) && control.CanFocus();
+    return (QtWidget(control)->focusPolicy() & Qt::TabFocus) && control.CanFocus();
 }
 
 void LeaveEntry(ComboBox& list) {
@@ -29,7 +30,7 @@ char TypedCharacter(const QKeyEvent& key) {
 
 class EntryKeys : public QObject {
 public:
-    explicit EntryKeys(ComboBox& list) : QObject(list.Combo()), list_(list) {}
+    explicit EntryKeys(ComboBox& list) : QObject(QtCombo(list)), list_(list) {}
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
@@ -68,17 +69,17 @@ private:
 } // namespace
 
 Control* NextTabStop(const Control& from) {
-    QWidget* start = from.Widget();
+    QWidget* start = QtWidget(from);
     for (QWidget* widget = start->nextInFocusChain(); widget != start; widget = widget->nextInFocusChain()) {
-        Control* control = Control::Of(widget);
-        if (control != nullptr && control != &from && control->Widget() == widget && TakesTabFocus(*control))
+        Control* control = ControlOf(widget);
+        if (control != nullptr && control != &from && QtWidget(*control) == widget && TakesTabFocus(*control))
             return control;
     }
     return nullptr;
 }
 
 void RouteEntryKeys(ComboBox& list) {
-    list.Combo()->installEventFilter(new EntryKeys(list));
+    QtCombo(list)->installEventFilter(new EntryKeys(list));
 }
 
 } // namespace tk

@@ -2,28 +2,30 @@
 #include "toolkit/Label.h"
 
 #include "toolkit/qt/Text.h"
+#include "toolkit/qt/Widgets.h"
 
 #include <QLabel>
 
 namespace tk {
 
-Label::Label(Form& owner, std::string name, QWidget* parent)
-    : Control(owner, std::move(name), new QLabel(parent)), label_(static_cast<QLabel*>(Widget())) {}
+Label::Label(Form& owner, std::string name, Handle* parent)
+    : Control(owner, std::move(name), HandleOf(new QLabel(QtWidget(parent)))) {}
 
 std::string Label::Caption() const {
-    return FromQt(label_->text());
+    return FromQt(static_cast<QLabel*>(QtWidget(*this))->text());
 }
 
 void Label::SetCaption(const std::string& caption) {
-    label_->setText(ToQt(caption));
+    static_cast<QLabel*>(QtWidget(*this))->setText(ToQt(caption));
 }
 
 void Label::SetWordWrap(bool wrap) {
-    label_->setWordWrap(wrap);
+    static_cast<QLabel*>(QtWidget(*this))->setWordWrap(wrap);
 }
 
 void Label::SetCentered(bool centered) {
-    label_->setAlignment(centered ? Qt::AlignHCenter | Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop);
+    static_cast<QLabel*>(QtWidget(*this))
+        ->setAlignment(centered ? Qt::AlignHCenter | Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop);
 }
 
 } // namespace tk

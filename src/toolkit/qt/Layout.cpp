@@ -13,6 +13,7 @@
 #include "toolkit/PageControl.h"
 #include "toolkit/PopupMenu.h"
 #include "toolkit/qt/Fonts.h"
+#include "toolkit/qt/Widgets.h"
 
 #include <QWidget>
 #include <sstream>
@@ -36,7 +37,7 @@ const FontChoice& FontOf(const ControlRow& row) {
     return row.font != nullptr ? *row.font : kWindowFont;
 }
 
-Control& CreateControl(Form& form, const ControlRow& row, QWidget* parent, const CustomFactory& custom) {
+Control& CreateControl(Form& form, const ControlRow& row, Handle* parent, const CustomFactory& custom) {
     switch (row.kind) {
     case Kind::Label: {
         auto& label = form.Create<Label>(row.name, parent);
@@ -112,7 +113,7 @@ Control& CreateControl(Form& form, const ControlRow& row, QWidget* parent, const
 }
 
 void Place(Control& control, const ControlRow& row) {
-    QWidget* widget = control.Widget();
+    QWidget* widget = QtWidget(control);
     // A control takes its window's font by itself; setting a font costs, so only a different one is set.
     const QFont font = MakeFont(FontOf(row));
     if (widget->font() != font)
@@ -141,7 +142,7 @@ void BuildLayout(Form& form, std::span<const ControlRow> rows, const CustomFacto
             form.Get<PopupMenu>(row.parent).AddItem(row.name, row.caption);
             continue;
         }
-        QWidget* parent = *row.parent == '\0' ? form.Client() : form.Find(row.parent)->Widget();
+        Handle* parent = *row.parent == '\0' ? form.Client() : form.Find(row.parent)->Widget();
         Control& control = CreateControl(form, row, parent, custom);
         Place(control, row);
         if (row.kind == Kind::TabSheet)

@@ -2,16 +2,17 @@
 #include "toolkit/Memo.h"
 
 #include "toolkit/qt/Text.h"
+#include "toolkit/qt/Widgets.h"
 
 #include <QPlainTextEdit>
 
 namespace tk {
 
-Memo::Memo(Form& owner, std::string name, QWidget* parent)
-    : Control(owner, std::move(name), new QPlainTextEdit(parent)),
-      text_(static_cast<QPlainTextEdit*>(Widget())) {
-    text_->setReadOnly(true);
-    text_->setLineWrapMode(QPlainTextEdit::NoWrap);
+Memo::Memo(Form& owner, std::string name, Handle* parent)
+    : Control(owner, std::move(name), HandleOf(new QPlainTextEdit(QtWidget(parent)))) {
+    auto* text = static_cast<QPlainTextEdit*>(QtWidget(*this));
+    text->setReadOnly(true);
+    text->setLineWrapMode(QPlainTextEdit::NoWrap);
 }
 
 // The lines keep their bytes: what is shown of them is only their picture.
@@ -20,7 +21,7 @@ void Memo::SetLines(const std::vector<std::string>& lines) {
     QStringList shown;
     for (const std::string& line : lines)
         shown.push_back(ToQt(line));
-    text_->setPlainText(shown.join(QChar('\n')));
+    static_cast<QPlainTextEdit*>(QtWidget(*this))->setPlainText(shown.join(QChar('\n')));
 }
 
 std::vector<std::string> Memo::Lines() const {

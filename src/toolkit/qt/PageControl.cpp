@@ -3,6 +3,7 @@
 
 #include "toolkit/Application.h"
 #include "toolkit/qt/Text.h"
+#include "toolkit/qt/Widgets.h"
 
 #include <QSignalBlocker>
 #include <QTabWidget>
@@ -10,19 +11,19 @@
 
 namespace tk {
 
-PageControl::PageControl(Form& owner, std::string name, QWidget* parent)
-    : Control(owner, std::move(name), new QTabWidget(parent)), tabs_(static_cast<QTabWidget*>(Widget())) {
-    tabs_->setUsesScrollButtons(false);
-    tabs_->setElideMode(Qt::ElideNone);
-    QObject::connect(tabs_, &QTabWidget::currentChanged, tabs_,
+PageControl::PageControl(Form& owner, std::string name, Handle* parent)
+    : Control(owner, std::move(name), HandleOf(new QTabWidget(QtWidget(parent)))) {
+    QtTabs(*this)->setUsesScrollButtons(false);
+    QtTabs(*this)->setElideMode(Qt::ElideNone);
+    QObject::connect(QtTabs(*this), &QTabWidget::currentChanged, QtTabs(*this),
                      [this](int) { Application::Instance().RunHandler(OnChange); });
 }
 
 void PageControl::AddPage(TabSheet& page, const std::string& caption) {
     page.caption_ = caption;
     pages_.push_back(&page);
-    const QSignalBlocker block(tabs_);
-    tabs_->addTab(page.Widget(), ToQt(caption));
+    const QSignalBlocker block(QtTabs(*this));
+    QtTabs(*this)->addTab(QtWidget(page), ToQt(caption));
 }
 
 int PageControl::IndexOf(const TabSheet& page) const {
@@ -30,14 +31,14 @@ int PageControl::IndexOf(const TabSheet& page) const {
 }
 
 TabSheet* PageControl::ActivePage() const {
-    const int index = tabs_->currentIndex();
+    const int index = QtTabs(*this)->currentIndex();
     return index >= 0 && index < int(pages_.size()) ? pages_[size_t(index)] : nullptr;
 }
 
 template <class Change> void PageControl::ChangeFromCode(Change change) {
     const TabSheet* before = ActivePage();
     {
-        const QSignalBlocker block(tabs_);
+        const QSignalBlocker block(QtTabs(*this));
         change();
     }
     if (ActivePage() != before && OnChange)
@@ -45,15 +46,15 @@ template <class Change> void PageControl::ChangeFromCode(Change change) {
 }
 
 void PageControl::SetActivePage(TabSheet& page) {
-    ChangeFromCode([&] { tabs_->setCurrentIndex(IndexOf(page)); });
+    ChangeFromCode([&] { QtTabs(*this)->setCurrentIndex(IndexOf(page)); });
 }
 
 void PageControl::SetTabVisible(TabSheet& page, bool visible) {
-    ChangeFromCode([&] { tabs_->setTabVisible(IndexOf(page), visible); });
+    ChangeFromCode([&] { QtTabs(*this)->setTabVisible(IndexOf(page), visible); });
 }
 
 bool PageControl::TabVisible(const TabSheet& page) const {
-    return tabs_->isTabVisible(IndexOf(page));
+    return QtTabs(*this)->isTabVisible(IndexOf(page));
 }
 
 std::vector<std::string> PageControl::VisibleCaptions() const {
@@ -64,7 +65,7 @@ std::vector<std::string> PageControl::VisibleCaptions() const {
     return captions;
 }
 
-TabSheet::TabSheet(Form& owner, std::string name, QWidget*)
-    : Control(owner, std::move(name), new QWidget()) {}
+TabSheet::TabSheet(Form& owner, std::string name, Handle*)
+    : Control(owner, std::move(name), HandleOf(new QWidget())) {}
 
 } // namespace tk

@@ -3,31 +3,33 @@
 
 #include "toolkit/Application.h"
 #include "toolkit/qt/Text.h"
+#include "toolkit/qt/Widgets.h"
 
 #include <QMenu>
 
 namespace tk {
 
 std::string MenuItem::Caption() const {
-    return FromQt(action_->text());
+    return FromQt(QtAction(*this)->text());
 }
 
 void MenuItem::SetEnabled(bool enabled) {
-    action_->setEnabled(enabled);
+    QtAction(*this)->setEnabled(enabled);
 }
 
 bool MenuItem::Enabled() const {
-    return action_->isEnabled();
+    return QtAction(*this)->isEnabled();
 }
 
-PopupMenu::PopupMenu(Form& owner, std::string name, QWidget* parent)
-    : Control(owner, std::move(name), new QMenu(parent)), menu_(static_cast<QMenu*>(Widget())) {}
+PopupMenu::PopupMenu(Form& owner, std::string name, Handle* parent)
+    : Control(owner, std::move(name), HandleOf(new QMenu(QtWidget(parent)))) {}
 
 MenuItem& PopupMenu::AddItem(const std::string& name, const std::string& caption) {
-    QAction* action = menu_->addAction(ToQt(caption));
-    items_.push_back(std::make_unique<MenuItem>(name, action));
+    QMenu* menu = QtMenu(*this);
+    QAction* action = menu->addAction(ToQt(caption));
+    items_.push_back(std::make_unique<MenuItem>(name, HandleOf(action)));
     MenuItem* item = items_.back().get();
-    QObject::connect(action, &QAction::triggered, menu_,
+    QObject::connect(action, &QAction::triggered, menu,
                      [item] { Application::Instance().RunHandler(item->OnClick); });
     return *item;
 }
@@ -39,9 +41,9 @@ MenuItem* PopupMenu::Item(const std::string& name) const {
     return nullptr;
 }
 
-void PopupMenu::Popup(const QPoint& at) {
+void PopupMenu::Popup(int screenX, int screenY) {
     Application::Instance().RunHandler(OnPopup);
-    menu_->popup(at);
+    QtMenu(*this)->popup(QPoint(screenX, screenY));
 }
 
 } // namespace tk

@@ -24,6 +24,7 @@ public:
     ShownText() = default;
     explicit ShownText(std::string bytes) : bytes_(std::move(bytes)), shown_(ToQt(bytes_)) {}
 
+    const std::string& Bytes() const { return bytes_; }
     const QString& Shown() const { return shown_; }
     // The bytes behind what the control shows now.
     std::string BytesOf(const QString& shown) const { return shown == shown_ ? bytes_ : FromQt(shown); }

@@ -7,23 +7,27 @@
 
 namespace tk {
 
-Timer::Timer() : timer_(std::make_unique<QTimer>()) {
-    QObject::connect(timer_.get(), &QTimer::timeout, timer_.get(),
+struct Timer::Native {
+    QTimer timer;
+};
+
+Timer::Timer() : native_(std::make_unique<Native>()) {
+    QObject::connect(&native_->timer, &QTimer::timeout, &native_->timer,
                      [this] { Application::Instance().RunHandler(OnTimer); });
 }
 
 Timer::~Timer() = default;
 
 void Timer::Start(std::chrono::milliseconds interval) {
-    timer_->start(interval);
+    native_->timer.start(interval);
 }
 
 void Timer::Stop() {
-    timer_->stop();
+    native_->timer.stop();
 }
 
 bool Timer::Active() const {
-    return timer_->isActive();
+    return native_->timer.isActive();
 }
 
 } // namespace tk
