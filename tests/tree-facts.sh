@@ -23,9 +23,9 @@ rooms-use-only-what-they-may() {
         ! grep -rnE '#include\s*"(toolkit|windows)/' src/output
 }
 
-# The windows talk to the toolkit's controls, never to Qt itself.
+# The windows talk to the toolkit's controls, never to Qt itself nor to the toolkit's Qt implementation.
 windows-use-no-qt() {
-    ! grep -rnE '#include\s*[<"]Q' src/windows
+    ! grep -rnE '#include\s*([<"]Q|"toolkit/qt/)' src/windows src/Tarvo.cpp
 }
 
 # The controls of a window: the names its layout gives.
