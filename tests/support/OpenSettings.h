@@ -10,5 +10,5 @@ inline bool OpenSettings(Program& program) {
     if (!user::ShowActive(*program.dlgStart))
         return false;
     user::Click(*program.dlgStart->btnTools);
-    return QTest::qWaitForWindowActive(tk::QtWidget(*program.formMain));
+    return user::WaitActive(*program.formMain);
 }

@@ -1,62 +1,43 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "toolkit/ComboBox.h"
-#include "toolkit/Control.h"
-#include "toolkit/Form.h"
-#include "toolkit/PageControl.h"
-#include "toolkit/qt/Widgets.h"
-
-#include <QTabBar>
-#include <QTabWidget>
-#include <QTest>
-#include <QWidget>
-#include <QWindow>
 #include <string>
 
-// A person at a shown window: mouse clicks and key presses reach it through the window system, as the
-// user's own do, so Qt's focus handling and the event filters all take part.
+namespace tk {
+class ComboBox;
+class Control;
+class Form;
+class PageControl;
+class TabSheet;
+} // namespace tk
+
+// A person at a shown window: what a user does (a click, a key, a choice from a list, a focus move) and what
+// the user sees of it. The tests of the windows go through here only, so that the same test source runs
+// against every implementation of the toolkit; each implementation makes the clicks and key presses reach
+// the window through its window system, as the user's own do.
 namespace user {
 
-inline QWindow* WindowOf(const QWidget& widget) {
-    return widget.window()->windowHandle();
-}
+// The keys the tests press, by name.
+enum class Key { Tab, BackTab, Return, Enter, Escape, Space, Backspace, Delete, Down, F1, F4 };
 
-inline void ClickAt(const QWidget& widget, const QPoint& at) {
-    QTest::mouseClick(WindowOf(widget), Qt::LeftButton, {}, widget.mapTo(widget.window(), at));
-}
+void Click(const tk::Control& control);
+// A right click at a place of the control (from its top left corner) that no other control covers, which
+// opens the control's popup menu where it has one.
+void RightClickAt(const tk::Control& control, int x, int y);
+void ClickTab(const tk::PageControl& pages, const tk::TabSheet& page);
 
-inline void Click(const tk::Control& control) {
-    ClickAt(*tk::QtWidget(control), tk::QtWidget(control)->rect().center());
-}
-
-// A right click at a place of the control that no other control covers, which opens the control's popup
-// menu where it has one.
-inline void RightClickAt(const tk::Control& control, const QPoint& at) {
-    const QWidget& widget = *tk::QtWidget(control);
-    QTest::mouseClick(WindowOf(widget), Qt::RightButton, {}, widget.mapTo(widget.window(), at));
-}
-
-inline void ClickTab(const tk::PageControl& pages, const tk::TabSheet& page) {
-    const QTabBar& bar = *tk::QtTabs(pages)->tabBar();
-    ClickAt(bar, bar.tabRect(tk::QtTabs(pages)->indexOf(tk::QtWidget(page))).center());
-}
-
-// A key pressed while the window is active: it goes to the focused widget.
-inline void Press(const tk::Form& form, Qt::Key key) {
-    QTest::keyClick(tk::QtWidget(form)->windowHandle(), key);
-}
-
-inline void Type(const tk::Form& form, const std::string& text) {
-    for (const char c : text)
-        QTest::keyClick(tk::QtWidget(form)->windowHandle(), c);
-}
+// A key pressed while the window is active: it goes to the focused control.
+void Press(const tk::Form& form, Key key);
+void Type(const tk::Form& form, const std::string& text);
 
 // Shows the window and waits until it is the active one, as a person sees it.
-inline bool ShowActive(tk::Form& form) {
-    form.Show();
-    return QTest::qWaitForWindowActive(tk::QtWidget(form));
-}
+bool ShowActive(tk::Form& form);
+// Waits until the window is the active one; false when it does not become active.
+bool WaitActive(const tk::Form& form);
+// Closes the window from its close box, as the window system does.
+void CloseBox(const tk::Form& form);
+// Whether the window system's focus is on the control, as the user sees it.
+bool SeesFocus(const tk::Control& control);
 
 // Opens the list's drop-down with a click and clicks the entry at index in it.
 void ChooseEntry(tk::ComboBox& list, int index);

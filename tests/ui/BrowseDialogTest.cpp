@@ -5,9 +5,11 @@
 
 #include <QAbstractItemView>
 #include <QAbstractProxyModel>
+#include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QTest>
 #include <algorithm>
 #include <filesystem>
 #include <gmock/gmock.h>

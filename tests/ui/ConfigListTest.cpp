@@ -85,7 +85,7 @@ protected:
     void AddConfig(const std::string& name) {
         user::Click(*f->btnNewCfg);
         user::Type(*f, name);
-        user::Press(*f, Qt::Key_Tab);
+        user::Press(*f, user::Key::Tab);
     }
 
     void ExpectEntryEnded() const {
@@ -132,7 +132,7 @@ TEST_F(ConfigList, ANewConfigurationKeepsTheShownValuesAndOkWritesItAtTheEnd) {
     EXPECT_EQ(QApplication::focusWidget(), tk::QtCombo(*f->cmbConfig));
     EXPECT_EQ(Records()[2].Text(store::CfgField::Mem), "77777") << "New config saved the shown configuration";
     user::Type(*f, "Banshee");
-    user::Press(*f, Qt::Key_Tab);
+    user::Press(*f, user::Key::Tab);
 
     ExpectEntryEnded();
     EXPECT_THAT(f->cmbConfig->Items(), ElementsAreArray(FirstNames(8, {"Banshee"})));
@@ -162,7 +162,7 @@ TEST_F(ConfigList, NewConfigDuringANameEntryEndsItFirst) {
     EXPECT_TRUE(program.shared.AddingConfig);
     EXPECT_EQ(f->cmbConfig->Text(), "");
     user::Type(*f, "Two");
-    user::Press(*f, Qt::Key_Tab);
+    user::Press(*f, user::Key::Tab);
     EXPECT_THAT(f->cmbConfig->Items(), ElementsAreArray(FirstNames(8, {"One", "Two"})));
     EXPECT_EQ(f->cmbConfig->ItemIndex(), 9);
 }
@@ -179,7 +179,7 @@ TEST_F(ConfigList, TheCloseBoxDropsANameEntry) {
     EXPECT_FALSE(program.shared.AddingConfig);
     EXPECT_THAT(f->cmbConfig->Items(), ElementsAreArray(FirstNames(8)));
     EXPECT_EQ(f->cmbConfig->ItemIndex(), 6);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(tk::QtWidget(*start)));
+    ASSERT_TRUE(user::WaitActive(*start));
     user::Click(*start->btnTools);
     EXPECT_THAT(f->cmbConfig->Items(), ElementsAreArray(FirstNames(8))) << "nothing came back";
 }
@@ -204,7 +204,7 @@ TEST_F(ConfigList, NewConfigOnThePassThroughConfigurationShowsTheOptionTabs) {
             EXPECT_TRUE(f->Screenbox->Visible());
             EXPECT_FALSE(f->btnDelCfg->Enabled());
         }
-        user::Press(*f, Qt::Key_Tab);
+        user::Press(*f, user::Key::Tab);
         EXPECT_EQ(f->cmbConfig->ItemIndex(), options ? 8 : 4);
         EXPECT_EQ(f->PageControl1->TabVisible(*f->tsQuake), options);
         EXPECT_EQ(f->PageControl1->TabVisible(*f->tsOpenGL), options);
@@ -230,7 +230,7 @@ TEST_F(ConfigList, OpeningTheListSavesTheShownConfigurationAndChoosingAnotherLoa
         user::ChooseEntry(*f->cmbConfig, chosen);
         EXPECT_EQ(f->cmbConfig->ItemIndex(), chosen);
         EXPECT_EQ(f->ActiveControl(), f->btnDummy);
-        EXPECT_EQ(QApplication::focusWidget(), tk::QtWidget(*f->btnDummy));
+        EXPECT_TRUE(user::SeesFocus(*f->btnDummy));
         EXPECT_EQ(f->btnDelCfg->Enabled(), chosen >= 5);
         EXPECT_EQ(f->Screenbox->Visible(), chosen != 4);
     }
@@ -254,7 +254,7 @@ TEST_P(OpeningTheList, SavesNothingWithoutASelectedConfiguration) {
     QAbstractItemView* entries = tk::QtCombo(*f->cmbConfig)->view();
     const auto openList = [&] {
         if (entry)
-            user::Press(*f, Qt::Key_F4); // a click on an editable list lands in its text
+            user::Press(*f, user::Key::F4); // a click on an editable list lands in its text
         else
             user::Click(*f->cmbConfig);
         return QTest::qWaitForWindowExposed(entries->window());
@@ -331,7 +331,7 @@ TEST_F(ConfigList, DeleteIsDisabledForTheBuiltInConfigurations) {
 
 struct EmptyName {
     const char* name;
-    Qt::Key key;
+    user::Key key;
     std::string typedAndErased;
     int selected;
 };
@@ -353,7 +353,7 @@ TEST_P(EmptyNameEntry, ReturnsToTheConfigurationSelectedBefore) {
     const std::string saved = DataFile();
     user::Type(*f, e.typedAndErased);
     for (std::size_t i = 0; i < e.typedAndErased.size(); ++i)
-        user::Press(*f, Qt::Key_Backspace);
+        user::Press(*f, user::Key::Backspace);
     user::Press(*f, e.key);
 
     ExpectEntryEnded();
@@ -376,19 +376,19 @@ TEST_P(EmptyNameEntry, ReturnsToTheConfigurationSelectedBefore) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, EmptyNameEntry,
-                         ::testing::Values(EmptyName{"Tab", Qt::Key_Tab, "", 2},
-                                           EmptyName{"Enter", Qt::Key_Return, "", 2},
-                                           EmptyName{"Esc", Qt::Key_Escape, "", 2},
-                                           EmptyName{"TypedAndErased", Qt::Key_Tab, "Oops", 2},
-                                           EmptyName{"NoneSelected", Qt::Key_Tab, "", -1},
-                                           EmptyName{"NoneSelectedEnter", Qt::Key_Return, "", -1}),
+                         ::testing::Values(EmptyName{"Tab", user::Key::Tab, "", 2},
+                                           EmptyName{"Enter", user::Key::Return, "", 2},
+                                           EmptyName{"Esc", user::Key::Escape, "", 2},
+                                           EmptyName{"TypedAndErased", user::Key::Tab, "Oops", 2},
+                                           EmptyName{"NoneSelected", user::Key::Tab, "", -1},
+                                           EmptyName{"NoneSelectedEnter", user::Key::Return, "", -1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ConfigList, EscAbandonsATypedName) {
     Open(8, 6);
     user::Click(*f->btnNewCfg);
     user::Type(*f, "Never");
-    user::Press(*f, Qt::Key_Escape);
+    user::Press(*f, user::Key::Escape);
     ExpectEntryEnded();
     EXPECT_THAT(f->cmbConfig->Items(), ElementsAreArray(kNames));
     EXPECT_EQ(f->cmbConfig->ItemIndex(), 6);
@@ -420,14 +420,14 @@ TEST_P(EnterInNameEntry, EndsTheEntryOnTheResolutionListWhereItCanTakeTheFocus) 
     user::Click(*f->btnNewCfg);
     const std::string saved = DataFile();
     user::Type(*f, e.typed);
-    user::Press(*f, Qt::Key_Return);
+    user::Press(*f, user::Key::Return);
 
     ExpectEntryEnded();
     EXPECT_TRUE(f->Visible());
     EXPECT_EQ(DataFile(), saved);
     const tk::Control& focus = *f->Find(e.focus);
     EXPECT_EQ(f->ActiveControl(), &focus);
-    EXPECT_EQ(QApplication::focusWidget(), tk::QtWidget(focus));
+    EXPECT_TRUE(user::SeesFocus(focus));
     EXPECT_EQ(f->cmbConfig->Count(), e.count + (e.typed.empty() ? 0 : 1)) << "one entry at most";
 }
 
@@ -490,7 +490,7 @@ TEST_P(NameWidth, TheEntryTakesWhatTheRecordHolds) {
     user::Click(*f->btnNewCfg);
     TypeText(n.typed);
     EXPECT_EQ(f->cmbConfig->Text(), n.stored);
-    user::Press(*f, Qt::Key_Tab);
+    user::Press(*f, user::Key::Tab);
     EXPECT_EQ(f->cmbConfig->Item(8), n.stored);
     user::Click(*f->btnOK);
     EXPECT_EQ(Records().at(8).Text(store::CfgField::Name), n.stored);
@@ -502,9 +502,9 @@ TEST_F(ConfigList, AConfigurationPickedIntoTheEntryKeepsItsBytes) {
     names[7] = std::string(30, '\xE9'); // Windows-1252: sixty bytes once shown and typed as UTF-8
     Open(8, 2);
     user::Click(*f->btnNewCfg);
-    user::Press(*f, Qt::Key_F4);
+    user::Press(*f, user::Key::F4);
     user::PickEntry(*f->cmbConfig, 7);
-    user::Press(*f, Qt::Key_Tab);
+    user::Press(*f, user::Key::Tab);
     EXPECT_EQ(f->cmbConfig->Item(8), names[7]);
     user::Click(*f->btnOK);
     EXPECT_EQ(Records()[8].Text(store::CfgField::Name), names[7]);

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QHelpEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QToolTip>
 #include <filesystem>
 #include <functional>
@@ -51,10 +52,10 @@ public:
         user::Click(edit);
         QTest::keyClick(tk::QtWidget(*f)->windowHandle(), Qt::Key_A, Qt::ControlModifier);
         if (text.empty())
-            user::Press(*f, Qt::Key_Delete);
+            user::Press(*f, user::Key::Delete);
         user::Type(*f, text);
     }
-    void Tab() { user::Press(*f, Qt::Key_Tab); }
+    void Tab() { user::Press(*f, user::Key::Tab); }
     // A right click on the list and a click on the item of its menu.
     bool GameMenu(const tk::MenuItem& item) { return user::ChooseMenuItem(*f->cmbGame, *f->GamePopup, item); }
     bool ModMenu(const tk::MenuItem& item) { return user::ChooseMenuItem(*f->cmbMod, *f->ModPopup, item); }
@@ -112,8 +113,8 @@ std::vector<std::string> Trimmed(std::vector<std::string> entries) {
 }
 
 TEST(GameEditing, AddingAGameAppendsItSelectsItAndWritesItsBlock) {
-    for (const Qt::Key leave : {Qt::Key_Tab, Qt::Key_Return}) {
-        SCOPED_TRACE(leave == Qt::Key_Tab ? "Tab" : "Enter");
+    for (const user::Key leave : {user::Key::Tab, user::Key::Return}) {
+        SCOPED_TRACE(leave == user::Key::Tab ? "Tab" : "Enter");
         Session s;
         ASSERT_TRUE(s.opened);
         TformMain& f = *s.f;
@@ -160,14 +161,14 @@ TEST(GameEditing, TheNewGamesDirectoryAndCommandAreSavedWhenTheirFieldsAreLeft) 
 }
 
 TEST(GameEditing, AnEmptyNameAddsNothingAndShowsTheGameSelectedBefore) {
-    for (const Qt::Key leave : {Qt::Key_Tab, Qt::Key_Return, Qt::Key_Escape}) {
+    for (const user::Key leave : {user::Key::Tab, user::Key::Return, user::Key::Escape}) {
         SCOPED_TRACE(int(leave));
         Session s;
         ASSERT_TRUE(s.opened);
         TformMain& f = *s.f;
         user::ChooseEntry(*f.cmbGame, 1);
         ASSERT_TRUE(s.GameMenu(*f.NewGameMenu));
-        if (leave == Qt::Key_Escape)
+        if (leave == user::Key::Escape)
             user::Type(f, "Abyss");
         user::Press(f, leave);
 
@@ -320,7 +321,7 @@ TEST(GameEditing, AnInterruptedModificationAddLeavesTheListAndTheCommandsInStep)
     const Case cases[] = {
         {"an empty name",
          [](Session& s) {
-             user::Press(*s.f, Qt::Key_Escape);
+             user::Press(*s.f, user::Key::Escape);
              EXPECT_THAT(s.f->cmbMod->Items(), ElementsAre("Normal Game", "Catch The Flag"));
              EXPECT_EQ(s.f->cmbMod->ItemIndex(), 1);
              EXPECT_EQ(s.f->edtCmd->Text(), "glquake.exe -game ctf") << "the command shown again";
@@ -369,7 +370,7 @@ TEST(GameEditing, AnInterruptedModificationAddLeavesTheListAndTheCommandsInStep)
         {"a game added",
          [](Session& s) {
              ASSERT_TRUE(s.GameMenu(*s.f->NewGameMenu));
-             user::Press(*s.f, Qt::Key_Escape); // and no name given: Quake is shown again
+             user::Press(*s.f, user::Key::Escape); // and no name given: Quake is shown again
              EXPECT_EQ(s.f->cmbGame->ItemIndex(), 0);
          },
          {normal, ctf, team}},
@@ -450,7 +451,7 @@ TEST(GameEditing, OkAfterARefusedGameNameStaysOnTheEntryUntilEscDropsIt) {
     EXPECT_TRUE(f.cmbGame->Focused());
     EXPECT_EQ(s.Catalogue(), Fixture("games.ini"));
 
-    user::Press(f, Qt::Key_Escape);
+    user::Press(f, user::Key::Escape);
     EXPECT_FALSE(f.cmbGame->Editable());
     EXPECT_FALSE(s.program.shared.AddingGame);
     // The entry left, the focus is on QuakeWorld's directory, which names no folder here: it is mended.
@@ -661,7 +662,7 @@ TEST(GameEditing, AKeptRefusedTextIsNotSavedLater) {
     EXPECT_THAT(s.Errors(), ElementsAre("\"5\" can't be used as a command line: the game list reads a line "
                                         "holding only a number as a game's start."));
     EXPECT_TRUE(f.edtCmd->Focused());
-    user::Press(f, Qt::Key_Escape);
+    user::Press(f, user::Key::Escape);
     EXPECT_EQ(f.edtCmd->Text(), "glquake.exe");
     EXPECT_THAT(s.program.shared.ModCmds, ElementsAre("glquake.exe", "glquake.exe -game ctf"));
     user::ChooseEntry(*s.program.dlgStart->cmbLaunchMod, 0);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/OpenSettings.h"
+#include "support/qt/QtUserInput.h"
 #include "toolkit/Application.h"
 #include "toolkit/Label.h"
 #include "toolkit/qt/HelpViewer.h"
@@ -92,7 +93,7 @@ TEST_F(Help, F1OpensTheTopicOfTheControlOrOfItsTab) {
         program.dialogs.helpTopics.clear();
         user::ClickTab(*f->PageControl1, f->Get<tk::TabSheet>(c.tab));
         f->Find(c.control)->SetFocus();
-        user::Press(*f, Qt::Key_F1);
+        user::Press(*f, user::Key::F1);
         EXPECT_EQ(OpenedContexts(), c.opened) << c.control;
     }
 }
@@ -100,7 +101,7 @@ TEST_F(Help, F1OpensTheTopicOfTheControlOrOfItsTab) {
 TEST_F(Help, F1OnTheStartWindowOpensItsTopic) {
     ASSERT_TRUE(user::ShowActive(*program.dlgStart));
     program.dlgStart->cmbLaunchGame->SetFocus();
-    user::Press(*program.dlgStart, Qt::Key_F1);
+    user::Press(*program.dlgStart, user::Key::F1);
     EXPECT_THAT(OpenedContexts(), ElementsAre(1));
 }
 
@@ -314,7 +315,7 @@ TEST_F(Help, TheViewerOpensCentredOnItsWindowAndKeepsItsSize) {
     const auto near = [](const QPoint& a, const QPoint& b) { return (a - b).manhattanLength() <= 4; };
 
     ASSERT_TRUE(user::ShowActive(*program.dlgStart));
-    user::Press(*program.dlgStart, Qt::Key_F1);
+    user::Press(*program.dlgStart, user::Key::F1);
     ASSERT_TRUE(QTest::qWaitFor([&] { return viewer() != nullptr; }));
     QWidget& shown = *viewer();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&shown));

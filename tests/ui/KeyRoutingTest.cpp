@@ -69,7 +69,7 @@ TEST_F(KeyRouting, EnterInANameEntryGoesToTheListsKeyPressHandlerAndNotToOk) {
     };
     entry->SetFocus();
     user::Type(form, "ab");
-    user::Press(form, Qt::Key_Return);
+    user::Press(form, user::Key::Return);
     EXPECT_THAT(events, ElementsAre("key a", "key b", "key Enter"));
     EXPECT_EQ(entry->Text(), "ab") << "the characters reach the list";
     EXPECT_TRUE(entry->Focused()) << "the handler decides where the focus goes";
@@ -78,21 +78,21 @@ TEST_F(KeyRouting, EnterInANameEntryGoesToTheListsKeyPressHandlerAndNotToOk) {
 TEST_F(KeyRouting, EnterWithoutKeyPressHandlerEndsTheEntryOnTheNextControlThatCanTakeTheFocus) {
     entry->SetFocus();
     user::Type(form, "new");
-    user::Press(form, Qt::Key_Enter);
+    user::Press(form, user::Key::Enter);
     EXPECT_THAT(events, ElementsAre("exit with \"new\""));
     EXPECT_TRUE(after->Focused());
-    EXPECT_EQ(QApplication::focusWidget(), tk::QtWidget(*after));
-    user::Press(form, Qt::Key_Return);
+    EXPECT_TRUE(user::SeesFocus(*after));
+    user::Press(form, user::Key::Return);
     EXPECT_THAT(events, ElementsAre("exit with \"new\"", "ok"));
 }
 
 TEST_F(KeyRouting, EscAbandonsTheEntryAsAnEmptyNameAndASecondEscCancels) {
     entry->SetFocus();
     user::Type(form, "new");
-    user::Press(form, Qt::Key_Escape);
+    user::Press(form, user::Key::Escape);
     EXPECT_THAT(events, ElementsAre("exit with \"\""));
     EXPECT_TRUE(after->Focused());
-    user::Press(form, Qt::Key_Escape);
+    user::Press(form, user::Key::Escape);
     EXPECT_THAT(events, ElementsAre("exit with \"\"", "cancel"));
 }
 
@@ -101,8 +101,8 @@ TEST_F(KeyRouting, EverywhereElseEnterPressesOkAndEscCancels) {
     for (tk::Control* control : std::initializer_list<tk::Control*>{first, pick, box, entry}) {
         control->SetFocus();
         events.clear();
-        user::Press(form, Qt::Key_Return);
-        user::Press(form, Qt::Key_Escape);
+        user::Press(form, user::Key::Return);
+        user::Press(form, user::Key::Escape);
         EXPECT_THAT(events, ElementsAre("ok", "cancel")) << control->Name();
     }
     EXPECT_EQ(pick->ItemIndex(), -1) << "the keys chose nothing in the list";
@@ -122,15 +122,15 @@ TEST_F(KeyRouting, EnterAndSpaceClickTheFocusedButton) {
     for (tk::Button* button : {&cancel, &other}) {
         button->SetFocus();
         events.clear();
-        user::Press(form, Qt::Key_Return);
-        user::Press(form, Qt::Key_Enter);
-        user::Press(form, Qt::Key_Space);
+        user::Press(form, user::Key::Return);
+        user::Press(form, user::Key::Enter);
+        user::Press(form, user::Key::Space);
         const std::string clicked = button == &cancel ? "cancel" : "other";
         EXPECT_THAT(events, ElementsAre(clicked, clicked, clicked)) << button->Name();
     }
     sink.SetFocus();
     events.clear();
-    user::Press(form, Qt::Key_Return);
+    user::Press(form, user::Key::Return);
     EXPECT_THAT(events, ElementsAre("ok"));
 }
 
@@ -182,7 +182,7 @@ TEST_F(SettingsKeys, EnterInAGameNameEntryEndsItAndDoesNotPressOk) {
     program.shared.AddingGame = true;
     OpenEntry(*f->cmbGame);
     user::Type(*f, "Doom");
-    user::Press(*f, Qt::Key_Return);
+    user::Press(*f, user::Key::Return);
     EXPECT_TRUE(f->Visible());
     EXPECT_EQ(DataFile(), dataBefore) << "OK saves the configuration";
     EXPECT_EQ(f->cmbGame->Item(f->cmbGame->Count() - 1), "Doom") << "the entry ended";
@@ -195,10 +195,10 @@ TEST_F(SettingsKeys, EscInAConfigurationNameEntryAbandonsItThenCancels) {
     OpenEntry(*f->cmbConfig);
     program.shared.AddingConfig = true;
     user::Type(*f, "Banshee");
-    user::Press(*f, Qt::Key_Escape);
+    user::Press(*f, user::Key::Escape);
     EXPECT_EQ(exitSaw, "");
     EXPECT_TRUE(f->Visible());
-    user::Press(*f, Qt::Key_Escape);
+    user::Press(*f, user::Key::Escape);
     EXPECT_FALSE(f->Visible());
     EXPECT_TRUE(program.dlgStart->Visible());
     EXPECT_TRUE(NothingSaved());
@@ -207,14 +207,14 @@ TEST_F(SettingsKeys, EscInAConfigurationNameEntryAbandonsItThenCancels) {
 TEST_F(SettingsKeys, EnterInAnEditPressesOk) {
     f->edtMem->SetFocus();
     user::Type(*f, "4096");
-    user::Press(*f, Qt::Key_Return);
+    user::Press(*f, user::Key::Return);
     EXPECT_FALSE(f->Visible());
     EXPECT_EQ(store::ReadRecord(program.dir.File("Tarvo.dat"), 1)->Text(store::CfgField::Mem), "4096");
 }
 
 TEST_F(SettingsKeys, EscInAPickOnlyListCancels) {
     f->cmbRes->SetFocus();
-    user::Press(*f, Qt::Key_Escape);
+    user::Press(*f, user::Key::Escape);
     EXPECT_FALSE(f->Visible());
     EXPECT_TRUE(NothingSaved());
 }
@@ -231,7 +231,7 @@ TEST_F(SettingsKeys, OkEndsAnOpenEntryBeforeItSaves) {
 
     ChangeAnOption();
     f->edtCmd->SetFocus(); // a modification's command still to come
-    user::Press(*f, Qt::Key_Return);
+    user::Press(*f, user::Key::Return);
     EXPECT_THAT(exits, ElementsAre("edtCmd before saving"));
     EXPECT_FALSE(f->Visible());
 
@@ -253,11 +253,11 @@ TEST_F(SettingsKeys, OkEndsAnOpenEntryBeforeItSaves) {
 
 // Tab to Cancel and Enter or Space: Cancel, not OK; Help the same way opens the help and stays.
 TEST_F(SettingsKeys, EnterAndSpaceOnAFocusedButtonClickThatButton) {
-    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
+    for (const user::Key key : {user::Key::Return, user::Key::Space}) {
         SCOPED_TRACE(int(key));
         ChangeAnOption();
         f->btnOK->SetFocus();
-        user::Press(*f, Qt::Key_Tab);
+        user::Press(*f, user::Key::Tab);
         ASSERT_TRUE(f->CancelBtn->Focused());
         user::Press(*f, key);
         EXPECT_FALSE(f->Visible());
@@ -266,7 +266,7 @@ TEST_F(SettingsKeys, EnterAndSpaceOnAFocusedButtonClickThatButton) {
         ASSERT_TRUE(OpenSettings(program));
     }
     f->HelpBtn->SetFocus();
-    user::Press(*f, Qt::Key_Return);
+    user::Press(*f, user::Key::Return);
     ASSERT_EQ(program.dialogs.helpTopics.size(), 1u);
     EXPECT_EQ(program.dialogs.helpTopics[0].name, "HelpContents1");
     EXPECT_TRUE(f->Visible());
@@ -275,20 +275,20 @@ TEST_F(SettingsKeys, EnterAndSpaceOnAFocusedButtonClickThatButton) {
 // Both tools buttons take Enter, as a click, from the keyboard alone.
 TEST_F(SettingsKeys, EnterOnTheStartWindowsToolsButtonsOpensTheSettingsWindow) {
     TdlgStart& start = *program.dlgStart;
-    user::Press(*f, Qt::Key_Escape);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(tk::QtWidget(start)));
-    user::Press(start, Qt::Key_Tab);
+    user::Press(*f, user::Key::Escape);
+    ASSERT_TRUE(user::WaitActive(start));
+    user::Press(start, user::Key::Tab);
     ASSERT_TRUE(start.btnTools->Focused());
-    user::Press(start, Qt::Key_Return);
-    EXPECT_TRUE(QTest::qWaitForWindowActive(tk::QtWidget(*f)));
+    user::Press(start, user::Key::Return);
+    EXPECT_TRUE(user::WaitActive(*f));
     EXPECT_FALSE(start.Visible());
 
-    user::Press(*f, Qt::Key_Escape);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(tk::QtWidget(start)));
-    QTest::keyClick(tk::QtWidget(start)->windowHandle(), Qt::Key_Tab, Qt::ShiftModifier);
+    user::Press(*f, user::Key::Escape);
+    ASSERT_TRUE(user::WaitActive(start));
+    user::Press(start, user::Key::BackTab);
     ASSERT_TRUE(start.BitBtn1->Focused());
-    user::Press(start, Qt::Key_Enter);
-    EXPECT_TRUE(QTest::qWaitForWindowActive(tk::QtWidget(*f)));
+    user::Press(start, user::Key::Enter);
+    EXPECT_TRUE(user::WaitActive(*f));
     EXPECT_FALSE(start.Visible());
     EXPECT_TRUE(program.dialogs.shown.empty());
 }
@@ -304,13 +304,11 @@ TEST_F(SettingsKeys, EscAndTheCloseBoxSaveNothingTypedIntoTheFocusedField) {
         std::string typed;
         std::function<void()> leave;
     } cases[] = {
-        {"Esc after a folder", f->edtWdir, folder, [this] { user::Press(*f, Qt::Key_Escape); }},
+        {"Esc after a folder", f->edtWdir, folder, [this] { user::Press(*f, user::Key::Escape); }},
         {"Esc after a refused folder", f->edtWdir, folder + "/missing",
-         [this] { user::Press(*f, Qt::Key_Escape); }},
-        {"the close box after a command", f->edtCmd, "quake -game typed",
-         [this] { tk::QtWidget(*f)->windowHandle()->close(); }},
-        {"the close box after a QuakeSpy path", f->edtQSpyapp, "/opt/qspy",
-         [this] { tk::QtWidget(*f)->windowHandle()->close(); }},
+         [this] { user::Press(*f, user::Key::Escape); }},
+        {"the close box after a command", f->edtCmd, "quake -game typed", [this] { user::CloseBox(*f); }},
+        {"the close box after a QuakeSpy path", f->edtQSpyapp, "/opt/qspy", [this] { user::CloseBox(*f); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -343,11 +341,11 @@ TEST_F(SettingsKeys, ARefusedFolderKeepsTheWindowOpenOnTheField) {
     } leaves[] = {
         {"a click on Cancel", [this] { user::Click(*f->CancelBtn); }, 1},
         {"a click on OK", [this] { user::Click(*f->btnOK); }, 1},
-        {"Enter", [this] { user::Press(*f, Qt::Key_Return); }, 1},
+        {"Enter", [this] { user::Press(*f, user::Key::Return); }, 1},
         {"Tab, which the field refuses, then Enter",
          [this] {
-             user::Press(*f, Qt::Key_Tab);
-             user::Press(*f, Qt::Key_Return);
+             user::Press(*f, user::Key::Tab);
+             user::Press(*f, user::Key::Return);
          },
          2},
     };
@@ -362,7 +360,7 @@ TEST_F(SettingsKeys, ARefusedFolderKeepsTheWindowOpenOnTheField) {
                                              c.refusals, {"error", "Error", "Not a valid\rdirectory!"}));
         EXPECT_TRUE(f->Visible());
         EXPECT_TRUE(f->edtWdir->Focused());
-        EXPECT_EQ(QApplication::focusWidget(), tk::QtWidget(*f->edtWdir));
+        EXPECT_TRUE(user::SeesFocus(*f->edtWdir));
         EXPECT_EQ(f->edtWdir->Text(), missing);
         EXPECT_TRUE(NothingSaved());
     }

@@ -115,12 +115,12 @@ struct Everything {
 // As a person opens them: a right click on the start window's picture, below the tools button, then the
 // menu entry.
 TformLaunchDetails& OpenDetails(LaunchSite& site) {
-    user::RightClickAt(*site.s->Image1, {30, 100});
+    user::RightClickAt(*site.s->Image1, 30, 100);
     user::ChooseMenuItem("Launch details…");
     TformLaunchDetails* details = site.s->LaunchDetailsWindow();
     if (details == nullptr)
         throw std::runtime_error("no launch details window opened");
-    EXPECT_TRUE(QTest::qWaitForWindowActive(tk::QtWidget(*details)));
+    EXPECT_TRUE(user::WaitActive(*details));
     return *details;
 }
 
@@ -161,7 +161,7 @@ TEST_F(LaunchDetails, OpeningThemAndCopyingTheLineChangeNothing) {
     StartShown();
     user::ChooseEntry(*s->cmbLaunchGame, 2);
     user::ChooseEntry(*s->cmbLaunchMod, 1);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(tk::QtWidget(*s)));
+    ASSERT_TRUE(user::WaitActive(*s));
     const Everything before = Now();
 
     TformLaunchDetails& details = OpenDetails(*this);

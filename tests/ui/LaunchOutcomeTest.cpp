@@ -128,7 +128,7 @@ TEST_F(LaunchOutcome, WhileTheGameSettlesTheWindowsAnswerAndASecondClickIsIgnore
 
     user::ChooseEntry(*s->cmbLaunchMod, 1);
     EXPECT_EQ(s->cmbLaunchMod->ItemIndex(), 1) << "the start window answers";
-    ASSERT_TRUE(QTest::qWaitForWindowActive(tk::QtWidget(*s)));
+    ASSERT_TRUE(user::WaitActive(*s));
     user::Click(*s->rbtnLaunch);
     struct stat after {};
     stat(program.dir.File("Tarvo.dat").c_str(), &after);

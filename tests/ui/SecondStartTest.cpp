@@ -64,7 +64,7 @@ TEST_F(SecondStart, TheRunningStartWindowComesToTheFrontAndTheSecondEndsWithStat
     EXPECT_EQ(status, 0);
     EXPECT_THAT(error, ::testing::EndsWith("tarvo: Tarvo is already running in " + program.dir.Dir() +
                                            ": its window is brought to the front\n"));
-    EXPECT_TRUE(QTest::qWaitForWindowActive(tk::QtWidget(*program.dlgStart)));
+    EXPECT_TRUE(user::WaitActive(*program.dlgStart));
     EXPECT_TRUE(program.dlgStart->Visible());
     EXPECT_TRUE(program.dialogs.shown.empty());
     EXPECT_EQ(EntriesOf(program.dir.Path()), before) << "the second start made or changed a file";
@@ -79,7 +79,7 @@ TEST_F(SecondStart, WhileTheSettingsWindowIsOpenItComesToTheFront) {
 
     StartAgain();
     EXPECT_EQ(status, 0);
-    EXPECT_TRUE(QTest::qWaitForWindowActive(tk::QtWidget(*program.formMain)));
+    EXPECT_TRUE(user::WaitActive(*program.formMain));
     EXPECT_FALSE(program.dlgStart->Visible()) << "the start window stays hidden behind the settings";
 }
 

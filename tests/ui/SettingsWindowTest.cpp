@@ -51,7 +51,7 @@ protected:
     void ExpectBackAtStart() const {
         EXPECT_FALSE(f->Visible());
         EXPECT_TRUE(start->Visible());
-        EXPECT_TRUE(QTest::qWaitForWindowActive(tk::QtWidget(*start)));
+        EXPECT_TRUE(user::WaitActive(*start));
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
         EXPECT_EQ(tk::QtWidget(*start)->geometry().center(), screen.center());
     }
@@ -77,7 +77,7 @@ TEST_F(SettingsWindow, OkStoresTheOptionsAndTheCatalogueAndCopiesTheListsToTheSt
     tk::QtLineEdit(*f->edtMem)->selectAll();
     user::Type(*f, "65536");
     f->cmbMod->SetFocus();
-    user::Press(*f, Qt::Key_Down);
+    user::Press(*f, user::Key::Down);
     user::Click(*f->btnOK);
 
     const store::TCfgRecord saved = Record(3);
@@ -111,7 +111,7 @@ TEST_F(SettingsWindow, CancelAfterChangesStoresNothingAndRefreshesNothing) {
     ASSERT_TRUE(OpenSettings(program));
     user::Click(*f->chbWin);
     f->cmbMod->SetFocus();
-    user::Press(*f, Qt::Key_Down);
+    user::Press(*f, user::Key::Down);
     user::ClickTab(*f->PageControl1, *f->tsOpenGL);
     user::Click(*f->btnDefault);
     user::Click(*f->CancelBtn);
@@ -132,7 +132,7 @@ TEST_F(SettingsWindow, TheCloseBoxHidesTheWindowAndShowsTheStartWindowWithoutEnd
     // step runs. Leaving the loop closes every window, so the checks are made inside it.
     bool programWentOn = false;
     QTimer::singleShot(0, [&] {
-        tk::QtWidget(*f)->windowHandle()->close(); // as the window system closes it from its close box
+        user::CloseBox(*f); // as the window system closes it from its close box
         QTimer::singleShot(0, [&] {
             programWentOn = true;
             EXPECT_EQ(program.dlgStart->formMain, f);
@@ -173,10 +173,10 @@ TEST_F(SettingsWindow, DefaultIsEnabledExactlyOnTheOpenGLAnd3DfxTabs) {
 TEST_F(SettingsWindow, ChoosingAResolutionMovesTheFocusToTheFocusSink) {
     ASSERT_TRUE(OpenSettings(program));
     f->cmbRes->SetFocus();
-    user::Press(*f, Qt::Key_Down);
+    user::Press(*f, user::Key::Down);
     EXPECT_EQ(f->cmbRes->ItemIndex(), 1);
     EXPECT_TRUE(f->btnDummy->Focused());
-    EXPECT_EQ(QApplication::focusWidget(), tk::QtWidget(*f->btnDummy));
+    EXPECT_TRUE(user::SeesFocus(*f->btnDummy));
 }
 
 // The folder c:\ means nothing here: the first browse starts at home.

@@ -283,12 +283,12 @@ TEST_F(StartWindow, CancelAndReopeningShowsTheStartWindowsGameAgain) {
     user::ChooseEntry(*s->cmbLaunchGame, 2);
     user::ChooseEntry(*s->cmbLaunchMod, 1);
     user::Click(*s->btnTools);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(tk::QtWidget(*f)));
+    ASSERT_TRUE(user::WaitActive(*f));
     user::ChooseEntry(*f->cmbGame, 0);
     f->LoadGameInfo(); // as choosing a game there does
     EXPECT_EQ(f->edtWdir->Text(), root + "quake/");
     user::Click(*f->CancelBtn);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(tk::QtWidget(*s)));
+    ASSERT_TRUE(user::WaitActive(*s));
     EXPECT_EQ(s->ActiveControl(), s->btnDummy);
     user::Click(*s->BitBtn1);
     EXPECT_EQ(f->cmbGame->ItemIndex(), 2);
@@ -383,7 +383,7 @@ TEST_F(StartWindow, AFailedLaunchLeavesBothWindowsUsable) {
                   root + "quake/missing-game was not found, nor is missing-game on PATH.");
     EXPECT_EQ(s->formMain, f);
     EXPECT_TRUE(s->Visible());
-    EXPECT_TRUE(QTest::qWaitForWindowActive(tk::QtWidget(*s)));
+    EXPECT_TRUE(user::WaitActive(*s));
     user::ChooseEntry(*s->cmbLaunchMod, 0);
     user::Click(*s->rbtnLaunch);
     EXPECT_THAT(Started().arguments, Contains("-quake"));

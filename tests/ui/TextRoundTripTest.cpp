@@ -3,6 +3,7 @@
 #include "store/DatFile.h"
 #include "store/TextFile.h"
 #include "support/Program.h"
+#include "support/UserInput.h"
 #include "toolkit/ComboBox.h"
 #include "toolkit/Edit.h"
 #include "toolkit/Form.h"
@@ -121,7 +122,7 @@ protected:
         edit->SetBounds(0, 0, 120, 20);
         list->SetBounds(0, 30, 120, 20);
         form.Show();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(tk::QtWidget(form)));
+        EXPECT_TRUE(user::WaitActive(form));
     }
 
     ScriptedDialogs dialogs;
@@ -207,7 +208,7 @@ TEST(TypedText, IsStoredAsUtf8) {
     program.Start();
     TformMain& f = *program.formMain;
     f.Show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(tk::QtWidget(f)));
+    ASSERT_TRUE(user::WaitActive(f));
 
     f.cmbConfig->SetEditable(true); // as a name entry makes it
     QLineEdit* name = tk::QtCombo(*f.cmbConfig)->lineEdit();
@@ -251,7 +252,7 @@ TEST(LongText, A40000CharacterCommandAndNameAreKeptWhole) {
     EXPECT_EQ(ReadBytes(program.dir.File("Tarvo.ini")), ini);
 
     f.Show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(tk::QtWidget(f)));
+    ASSERT_TRUE(user::WaitActive(f));
     QTest::mouseClick(tk::QtLineEdit(*f.edtCmd), Qt::LeftButton);
     QTest::keyClick(tk::QtLineEdit(*f.edtCmd), Qt::Key_End);
     QTest::keyClicks(tk::QtLineEdit(*f.edtCmd), " +map e1m1");

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/ScriptedDialogs.h"
+#include "support/UserInput.h"
 #include "toolkit/Application.h"
 #include "toolkit/Buttons.h"
 #include "toolkit/CheckBox.h"
@@ -50,7 +51,7 @@ protected:
         pages->OnChange = [this] { events.push_back("page " + pages->ActivePage()->Name()); };
         if (Shown()) {
             form.Show();
-            EXPECT_TRUE(QTest::qWaitForWindowActive(tk::QtWidget(form)));
+            EXPECT_TRUE(user::WaitActive(form));
         }
     }
 
@@ -162,12 +163,12 @@ TEST(ToolkitFocus, UsersTabRunsTheExitHandlerOnce) {
     int exits = 0;
     first.OnExit = [&] { ++exits; };
     form.Show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(tk::QtWidget(form)));
+    ASSERT_TRUE(user::WaitActive(form));
     first.SetFocus();
     QTest::keyClick(tk::QtLineEdit(first), Qt::Key_Tab);
     EXPECT_EQ(exits, 1);
     EXPECT_TRUE(second.Focused());
-    EXPECT_EQ(QApplication::focusWidget(), tk::QtWidget(second));
+    EXPECT_TRUE(user::SeesFocus(second));
 }
 
 TEST(ToolkitMessages, CarriageReturnIsALineBreak) {

@@ -1,0 +1,130 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "support/UserInput.h"
+#include "support/qt/QtUserInput.h"
+#include "toolkit/ComboBox.h"
+#include "toolkit/Form.h"
+#include "toolkit/PageControl.h"
+#include "toolkit/qt/Widgets.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QMenu>
+#include <QTabBar>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+
+namespace user {
+namespace {
+
+struct QtKey {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+};
+
+QtKey QtKeyOf(Key key) {
+    switch (key) {
+    case Key::Tab:
+        return {Qt::Key_Tab, {}};
+    case Key::BackTab:
+        return {Qt::Key_Tab, Qt::ShiftModifier};
+    case Key::Return:
+        return {Qt::Key_Return, {}};
+    case Key::Enter:
+        return {Qt::Key_Enter, {}};
+    case Key::Escape:
+        return {Qt::Key_Escape, {}};
+    case Key::Space:
+        return {Qt::Key_Space, {}};
+    case Key::Backspace:
+        return {Qt::Key_Backspace, {}};
+    case Key::Delete:
+        return {Qt::Key_Delete, {}};
+    case Key::Down:
+        return {Qt::Key_Down, {}};
+    case Key::F1:
+        return {Qt::Key_F1, {}};
+    case Key::F4:
+        return {Qt::Key_F4, {}};
+    }
+    return {Qt::Key_unknown, {}};
+}
+
+} // namespace
+
+void Click(const tk::Control& control) {
+    const QWidget& widget = *tk::QtWidget(control);
+    ClickAt(widget, widget.rect().center());
+}
+
+void RightClickAt(const tk::Control& control, int x, int y) {
+    const QWidget& widget = *tk::QtWidget(control);
+    QTest::mouseClick(WindowOf(widget), Qt::RightButton, {}, widget.mapTo(widget.window(), QPoint(x, y)));
+}
+
+void ClickTab(const tk::PageControl& pages, const tk::TabSheet& page) {
+    const QTabBar& bar = *tk::QtTabs(pages)->tabBar();
+    ClickAt(bar, bar.tabRect(tk::QtTabs(pages)->indexOf(tk::QtWidget(page))).center());
+}
+
+void Press(const tk::Form& form, Key key) {
+    const QtKey pressed = QtKeyOf(key);
+    QTest::keyClick(tk::QtWidget(form)->windowHandle(), pressed.key, pressed.modifiers);
+}
+
+void Type(const tk::Form& form, const std::string& text) {
+    for (const char c : text)
+        QTest::keyClick(tk::QtWidget(form)->windowHandle(), c);
+}
+
+bool ShowActive(tk::Form& form) {
+    form.Show();
+    return WaitActive(form);
+}
+
+bool WaitActive(const tk::Form& form) {
+    return QTest::qWaitForWindowActive(tk::QtWidget(form));
+}
+
+void CloseBox(const tk::Form& form) {
+    tk::QtWidget(form)->windowHandle()->close();
+}
+
+bool SeesFocus(const tk::Control& control) {
+    return QApplication::focusWidget() == tk::QtWidget(control);
+}
+
+void ChooseEntry(tk::ComboBox& list, int index) {
+    Click(list);
+    PickEntry(list, index);
+}
+
+void PickEntry(tk::ComboBox& list, int index) {
+    QAbstractItemView* view = tk::QtCombo(list)->view();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view->window()));
+    // A list that just opened ignores a release for a double-click's time, so that the click that opened
+    // it picks nothing.
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    const QRect entry = view->visualRect(view->model()->index(index, 0));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, entry.center());
+    // A gtest check of Qt's wait: QTRY_VERIFY reports to QTestLib, so its time-out would pass here.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !view->isVisible(); }));
+}
+
+void ChooseMenuItem(const std::string& caption) {
+    QMenu* menu = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget()));
+    })) << "no menu opened";
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    for (QAction* action : menu->actions()) {
+        if (action->text() == QString::fromStdString(caption)) {
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !menu->isVisible(); })) << "the menu stays open";
+            return;
+        }
+    }
+    ADD_FAILURE() << "the open menu has no entry " << caption;
+}
+
+} // namespace user
