@@ -4,6 +4,7 @@
 #include <string>
 
 namespace tk {
+class Button;
 class ComboBox;
 class Control;
 class Form;
@@ -29,6 +30,14 @@ void ClickTab(const tk::PageControl& pages, const tk::TabSheet& page);
 // A key pressed while the window is active: it goes to the focused control.
 void Press(const tk::Form& form, Key key);
 void Type(const tk::Form& form, const std::string& text);
+
+// Keys typed and pressed straight into the control, which need no shown window (an editable list takes them
+// in its text).
+void TypeInto(const tk::Control& control, const std::string& text);
+void PressIn(const tk::Control& control, Key key);
+// What the window system reports of a user's click or choice from a list, which needs no shown window.
+void ReportClick(const tk::Button& button);
+void ReportChoice(const tk::ComboBox& list, int index);
 
 // Shows the window and waits until it is the active one, as a person sees it.
 bool ShowActive(tk::Form& form);

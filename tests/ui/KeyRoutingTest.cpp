@@ -7,10 +7,7 @@
 #include "toolkit/ComboBox.h"
 #include "toolkit/Edit.h"
 #include "toolkit/Form.h"
-#include "toolkit/qt/Widgets.h"
 
-#include <QApplication>
-#include <QWindow>
 #include <filesystem>
 #include <functional>
 #include <gmock/gmock.h>

@@ -7,6 +7,7 @@
 #include "toolkit/ComboBox.h"
 #include "toolkit/Edit.h"
 #include "toolkit/Form.h"
+#include "toolkit/qt/Text.h"
 #include "toolkit/qt/Widgets.h"
 
 #include <QComboBox>
@@ -294,5 +295,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Cut{"Utf8", "16384\xC3\xA9\xC3\xA9\xC3\xA9", "16384\xC3\xA9\xC3\xA9"},
                       Cut{"Plain", "123456789012", "1234567890"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ToolkitMessages, CarriageReturnIsALineBreak) {
+    EXPECT_EQ(tk::MessageText("Game not found!\rClick on tools."),
+              QString("Game not found!\nClick on tools."));
+}
 
 } // namespace

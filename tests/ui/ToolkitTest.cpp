@@ -8,15 +8,7 @@
 #include "toolkit/Edit.h"
 #include "toolkit/Form.h"
 #include "toolkit/PageControl.h"
-#include "toolkit/qt/Text.h"
-#include "toolkit/qt/Widgets.h"
 
-#include <QAbstractButton>
-#include <QApplication>
-#include <QComboBox>
-#include <QLineEdit>
-#include <QTabWidget>
-#include <QTest>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -91,8 +83,8 @@ TEST_P(ToolkitTest, SelectionFromCodeRunsNoChangeHandler) {
 
 TEST_P(ToolkitTest, UserChoiceRunsChangeHandlerAlsoForTheSameEntry) {
     list->SetItemIndex(0);
-    QTest::keyClick(tk::QtCombo(*list), Qt::Key_Down);
-    emit tk::QtCombo(*list)->activated(1);
+    user::PressIn(*list, user::Key::Down);
+    user::ReportChoice(*list, 1);
     EXPECT_THAT(events, ElementsAre("change beta", "change beta"));
 }
 
@@ -109,7 +101,7 @@ TEST_P(ToolkitTest, EditChangeHandlerRunsOnlyForADifferentText) {
     first->SetText("quake");
     first->SetText("quake");
     EXPECT_EQ(changes, 1);
-    QTest::keyClicks(tk::QtLineEdit(*first), "ab");
+    user::TypeInto(*first, "ab");
     EXPECT_EQ(changes, 3) << "every keystroke of the user is a change";
     EXPECT_EQ(first->Text(), "quakeab");
 }
@@ -120,9 +112,9 @@ TEST_P(ToolkitTest, EditableSwitchKeepsEntriesAndTypingRunsChangeOnEveryKey) {
     EXPECT_THAT(list->Items(), ElementsAre("alpha", "beta", "gamma"));
     EXPECT_EQ(list->ItemIndex(), 1);
     list->SetText("");
-    QTest::keyClicks(tk::QtCombo(*list)->lineEdit(), "new");
+    user::TypeInto(*list, "new");
     EXPECT_THAT(events, ElementsAre("change n", "change ne", "change new"));
-    QTest::keyClick(tk::QtCombo(*list)->lineEdit(), Qt::Key_Return);
+    user::PressIn(*list, user::Key::Return);
     EXPECT_EQ(list->Count(), 3) << "Enter adds no entry of its own";
     list->SetEditable(false);
     EXPECT_THAT(list->Items(), ElementsAre("alpha", "beta", "gamma"));
@@ -147,7 +139,7 @@ TEST_P(ToolkitTest, DefaultHandlerCatchesWhatEscapesTheOuterHandlerWhileNestedOn
         box->SetChecked(true);
         events.push_back("outer went on");
     };
-    emit tk::QtButton(*button)->clicked();
+    user::ReportClick(*button);
     EXPECT_TRUE(events.empty());
     EXPECT_THAT(dialogs.shown, ElementsAre(ScriptedDialogs::Shown{"error", "Tarvo", "disk full"}));
     EXPECT_THROW(box->SetChecked(false), std::runtime_error) << "a handler called from code does not catch";
@@ -165,15 +157,10 @@ TEST(ToolkitFocus, UsersTabRunsTheExitHandlerOnce) {
     form.Show();
     ASSERT_TRUE(user::WaitActive(form));
     first.SetFocus();
-    QTest::keyClick(tk::QtLineEdit(first), Qt::Key_Tab);
+    user::PressIn(first, user::Key::Tab);
     EXPECT_EQ(exits, 1);
     EXPECT_TRUE(second.Focused());
     EXPECT_TRUE(user::SeesFocus(second));
-}
-
-TEST(ToolkitMessages, CarriageReturnIsALineBreak) {
-    EXPECT_EQ(tk::MessageText("Game not found!\rClick on tools."),
-              QString("Game not found!\nClick on tools."));
 }
 
 } // namespace

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/UserInput.h"
 #include "support/qt/QtUserInput.h"
+#include "toolkit/Buttons.h"
 #include "toolkit/ComboBox.h"
 #include "toolkit/Form.h"
 #include "toolkit/PageControl.h"
 #include "toolkit/qt/Widgets.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -50,6 +52,12 @@ QtKey QtKeyOf(Key key) {
     return {Qt::Key_unknown, {}};
 }
 
+// An editable list's text takes the keys typed into the list.
+QWidget* KeyTarget(const tk::Control& control) {
+    QWidget* widget = tk::QtWidget(control);
+    return widget->focusProxy() != nullptr ? widget->focusProxy() : widget;
+}
+
 } // namespace
 
 void Click(const tk::Control& control) {
@@ -75,6 +83,23 @@ void Press(const tk::Form& form, Key key) {
 void Type(const tk::Form& form, const std::string& text) {
     for (const char c : text)
         QTest::keyClick(tk::QtWidget(form)->windowHandle(), c);
+}
+
+void TypeInto(const tk::Control& control, const std::string& text) {
+    QTest::keyClicks(KeyTarget(control), QString::fromStdString(text));
+}
+
+void PressIn(const tk::Control& control, Key key) {
+    const QtKey pressed = QtKeyOf(key);
+    QTest::keyClick(KeyTarget(control), pressed.key, pressed.modifiers);
+}
+
+void ReportClick(const tk::Button& button) {
+    emit tk::QtButton(button)->clicked();
+}
+
+void ReportChoice(const tk::ComboBox& list, int index) {
+    emit tk::QtCombo(list)->activated(index);
 }
 
 bool ShowActive(tk::Form& form) {
