@@ -18,6 +18,9 @@ struct Made {
 
 using Handler = std::function<void()>;
 
+// The headers of this folder are the toolkit's interface: the windows see only them, and the behaviours
+// their comments state are the contract every implementation keeps (toolkit/qt/ over Qt Widgets).
+//
 // A named control of a form. Every control of ours knows its form, so that focus moves from code and
 // from the user run the same exit handler, once, whether the window is shown or hidden.
 class Control {

@@ -6,6 +6,7 @@
 #include <QFontDatabase>
 #include <QStringList>
 #include <map>
+#include <tuple>
 
 namespace tk {
 namespace {
@@ -42,12 +43,16 @@ QString InstalledFamily(const std::string& family) {
 } // namespace
 
 QFont MakeFont(const FontChoice& choice) {
+    static std::map<std::tuple<std::string, int, bool, bool>, QFont> made;
+    const auto key = std::make_tuple(choice.family, choice.pixelHeight, choice.bold, choice.italic);
+    if (const auto known = made.find(key); known != made.end())
+        return known->second;
     QFont font(InstalledFamily(choice.family));
     font.setPixelSize(choice.pixelHeight);
     font.setBold(choice.bold);
     font.setItalic(choice.italic);
     font.setStyleStrategy(QFont::PreferAntialias);
-    return font;
+    return made.emplace(key, font).first->second;
 }
 
 } // namespace tk

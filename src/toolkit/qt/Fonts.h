@@ -7,7 +7,8 @@
 
 namespace tk {
 
-// Where the layouts' Windows fonts are missing, metric-compatible ones stand in for them.
+// The font of a choice, resolved to the installed fonts once. Where the layouts' Windows fonts are missing,
+// metric-compatible ones stand in for them.
 QFont MakeFont(const FontChoice& choice);
 
 } // namespace tk
