@@ -3,7 +3,6 @@
 
 #include "support/Program.h"
 #include "support/UserInput.h"
-#include "toolkit/qt/Widgets.h"
 
 // The user opens the settings window with the start window's tools button.
 inline bool OpenSettings(Program& program) {
