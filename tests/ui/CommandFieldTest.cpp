@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/Program.h"
-#include "toolkit/qt/Widgets.h"
+#include "support/UserInput.h"
 
-#include <QLineEdit>
-#include <QTest>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -34,7 +32,7 @@ TEST_F(CommandField, EverySettingStoresTheCommandAndRefreshesTheLaunchValues) {
     EXPECT_EQ(program.shared.GameDir, "C:\\QUAKE\\");
     EXPECT_EQ(program.shared.GameCmd, "glquake.exe -game ctf");
     EXPECT_EQ(program.shared.LaunchLine, "C:\\QUAKE\\glquake.exe -game ctf");
-    QTest::keyClicks(tk::QtLineEdit(*f->edtCmd), " +map e1m1");
+    user::TypeInto(*f->edtCmd, " +map e1m1");
     EXPECT_EQ(program.shared.ModCmds[1], "glquake.exe -game ctf +map e1m1") << "the user's typing as well";
 }
 

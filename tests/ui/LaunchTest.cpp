@@ -4,9 +4,8 @@
 #include "support/FakeGameRecord.h"
 #include "support/GlideEnvironment.h"
 #include "support/Program.h"
-#include "toolkit/qt/Widgets.h"
+#include "support/UserInput.h"
 
-#include <QAbstractButton>
 #include <csignal>
 #include <cstdlib>
 #include <gmock/gmock.h>
@@ -31,7 +30,7 @@ protected:
     ~Launch() override { ForgetGlideVariables(); }
 
     // A click as the user makes it: through the event loop's guard.
-    void ClickAsUser(TRunButton& button) { emit tk::QtButton(button)->clicked(); }
+    void ClickAsUser(TRunButton& button) { user::ReportClick(button); }
 
     // What a launch sets, from the saved configuration.
     void SetEnvironmentOfLaunch() {
