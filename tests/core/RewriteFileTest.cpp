@@ -326,6 +326,36 @@ TEST_F(ReplaceFileTest, ANewProgramMayBeRunAndAnOldFileKeepsItsMode) {
     EXPECT_EQ(ModeOf(script) & 07777, 0700u) << "the umask takes away what it takes away";
 }
 
+// Whether the new file is made with the old one's owner and mode already or not, it ends with both.
+TEST_F(ReplaceFileTest, TheNewFileKeepsOwnerAndModeWhateverItWasCreatedWith) {
+    const Umask usual(022);
+    const uid_t self = geteuid();
+    const gid_t group = getegid();
+    const uid_t other = self == 0 ? 65534 : self;
+    const struct {
+        uid_t uid;
+        gid_t gid;
+        mode_t mode;
+    } cases[] = {{self, group, 0644}, {self, group, 0600}, {other, group, 0644}, {other, 65534, 06755}};
+    for (const auto& old : cases) {
+        SCOPED_TRACE(testing::Message() << old.uid << ":" << old.gid << " " << std::oct << old.mode);
+        WriteBytes(ini, "old");
+        if (old.uid != self || old.gid != group) {
+            if (self != 0)
+                continue;
+            ASSERT_EQ(chown(ini.c_str(), old.uid, old.gid), 0);
+        }
+        ASSERT_EQ(chmod(ini.c_str(), old.mode), 0);
+        store::RewriteFile(ini, "new");
+        struct stat status {};
+        ASSERT_EQ(stat(ini.c_str(), &status), 0);
+        EXPECT_EQ(ReadBytes(ini), "new");
+        EXPECT_EQ(status.st_uid, old.uid);
+        EXPECT_EQ(status.st_gid, old.gid);
+        EXPECT_EQ(status.st_mode & 07777, old.mode);
+    }
+}
+
 // The check before a launch and the replacement itself agree, and the check creates nothing.
 TEST_F(ReplaceFileTest, TheRefusalIsTheOneTheReplacementMeets) {
     WriteBytes(ini, "old");

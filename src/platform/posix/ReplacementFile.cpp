@@ -47,6 +47,23 @@ std::optional<FailedStep> Inspect(const std::string& path, WritePlace& place,
     return Refusal(status, place);
 }
 
+// A new file mostly has the old one's owner and mode from its creation already; only what differs is set.
+std::optional<FailedStep> TakeOwnerAndMode(int file, const struct stat& old) {
+    struct stat made {};
+    if (fstat(file, &made) != 0)
+        return SystemError("Writing");
+    // Only a privileged process may give a file away; any other keeps the new file as its own (EPERM). The
+    // owner goes first: a change of owner clears the set-id bits that the mode then restores.
+    const bool sameOwner = made.st_uid == old.st_uid && made.st_gid == old.st_gid;
+    if (!sameOwner && fchown(file, old.st_uid, old.st_gid) != 0 && errno != EPERM)
+        return SystemError("Writing");
+    // EPERM here: a file system that keeps no permissions.
+    const bool sameMode = sameOwner && (made.st_mode & 07777) == (old.st_mode & 07777);
+    if (!sameMode && fchmod(file, old.st_mode & 07777) != 0 && errno != EPERM)
+        return SystemError("Writing");
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<FailedStep> ReplacementRefusal(const std::string& path) {
@@ -94,16 +111,7 @@ std::optional<FailedStep> ReplacementFile::Open(const std::string& path, bool pr
     folder_ = place.folder.Release();
     if (auto error = CreateTemporary(program ? 0755 : 0666))
         return error;
-    if (!old)
-        return std::nullopt;
-    // Only a privileged process may give a file away; any other keeps the new file as its own (EPERM). The
-    // owner goes first: a change of owner clears the set-id bits that the mode then restores.
-    if (fchown(int(handle_), old->st_uid, old->st_gid) != 0 && errno != EPERM)
-        return SystemError("Writing");
-    // EPERM here: a file system that keeps no permissions.
-    if (fchmod(int(handle_), old->st_mode & 07777) != 0 && errno != EPERM)
-        return SystemError("Writing");
-    return std::nullopt;
+    return old ? TakeOwnerAndMode(int(handle_), *old) : std::nullopt;
 }
 
 std::optional<FailedStep> ReplacementFile::Write(const char* data, std::size_t size) {
