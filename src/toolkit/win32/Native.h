@@ -1,0 +1,99 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "toolkit/Control.h"
+#include "toolkit/Fonts.h"
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <windows.h>
+
+// What the Win32 implementation of the toolkit shares between its files: the windows behind handles, the
+// hooks on their messages, the texts, fonts and pictures. Nothing outside toolkit/win32/ includes it but
+// the Win32 tests' user input.
+namespace tk {
+
+class Form;
+
+// Under Win32 a handle is the window of the platform part.
+inline Handle* HandleOf(HWND window) {
+    return reinterpret_cast<Handle*>(window);
+}
+inline HWND Hwnd(Handle* handle) {
+    return reinterpret_cast<HWND>(handle);
+}
+inline HWND Hwnd(const Control& control) {
+    return Hwnd(control.Widget());
+}
+// The top-level window of a form.
+HWND Hwnd(const Form& form);
+
+// The program's module, which owns the window classes.
+HINSTANCE Instance();
+
+// The control that a window belongs to: the window itself or its nearest ancestor of ours (a list's
+// edit child belongs to the list).
+Control* ControlOf(HWND window);
+// Marks the window as the control's own (the control's constructor does it for its handle).
+void SetControlOf(HWND window, Control* control);
+
+// A hook sees a window's messages before its own procedure does; it returns whether it answered the
+// message, with the answer in result. A window has any number of hooks, the one added last sees a message
+// first; they go with the window.
+using MessageHook = std::function<bool(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)>;
+void HookMessages(HWND window, MessageHook hook);
+
+// What a control tells its parent (WM_COMMAND, WM_NOTIFY, WM_DRAWITEM, WM_MEASUREITEM, WM_CTLCOLOR*)
+// comes back to the control itself as kReflected + the message, so that each kind of control answers its
+// own notifications. Every parent of ours reflects them: the forms' client areas, the group boxes, the tab
+// sheets and the tab control.
+inline constexpr UINT kReflected = WM_APP + 0x1000;
+void ReflectNotifications(HWND parent);
+
+// A plain container window of ours (a form's client area, a tab sheet): the dialog background, and the
+// notifications of its children reflected.
+const wchar_t* ContainerClass();
+
+// A child window of a system class or of ours, made on a parent's window, with the window font.
+HWND MakeChild(const wchar_t* windowClass, DWORD style, Handle* parent, DWORD exStyle = 0);
+
+// Texts outside the toolkit are the bytes the files hold, in the ANSI code page as on the original
+// platform; the controls show them through the wide-character API.
+std::wstring ToWide(const std::string& bytes);
+std::string FromWide(const std::wstring& text);
+std::wstring WindowTextOf(HWND window);
+
+// A text as a control shows it, with the bytes it was shown from: while the control still shows it, the
+// text goes back with those very bytes, so that a text nobody edited is written back unchanged.
+class ShownText {
+public:
+    ShownText() = default;
+    explicit ShownText(std::string bytes) : bytes_(std::move(bytes)), shown_(ToWide(bytes_)) {}
+
+    const std::string& Bytes() const { return bytes_; }
+    const std::wstring& Shown() const { return shown_; }
+    std::string BytesOf(const std::wstring& shown) const { return shown == shown_ ? bytes_ : FromWide(shown); }
+
+private:
+    std::string bytes_;
+    std::wstring shown_;
+};
+
+// The font of a choice, made once and kept while the program runs.
+HFONT FontOf(const FontChoice& font);
+
+// A built-in picture (PictureFiles.h) as a 32-bit top-down bitmap with premultiplied alpha, made once and
+// kept; nullptr for an unknown name.
+HBITMAP PictureBitmap(const std::string& name);
+SIZE PictureSize(const std::string& name);
+// The program's icon at a side, from its pictures.
+HICON ProgramIcon(int side);
+
+// Dispatches a message as the program's loop does: a key for one of our forms goes to the form first
+// (Tab, Enter, Esc, F1), then the message is translated and dispatched. Tests pump through here too.
+void DispatchOurs(MSG& message);
+// Dispatches every message waiting now, through DispatchOurs.
+void ProcessPendingMessages();
+
+} // namespace tk
