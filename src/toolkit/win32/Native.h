@@ -89,6 +89,8 @@ HBITMAP PictureBitmap(const std::string& name);
 SIZE PictureSize(const std::string& name);
 // The program's icon at a side, from its pictures.
 HICON ProgramIcon(int side);
+// Draws a built-in picture stretched over a rectangle, blended over what is there by its alpha.
+void DrawPicture(HDC dc, const std::string& name, const RECT& into);
 
 // Dispatches a message as the program's loop does: a key for one of our forms goes to the form first
 // (Tab, Enter, Esc, F1), then the message is translated and dispatched. Tests pump through here too.
