@@ -5,6 +5,7 @@
 #include "toolkit/Fonts.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <windows.h>
@@ -14,6 +15,7 @@
 // the Win32 tests' user input.
 namespace tk {
 
+class Dialogs;
 class Form;
 
 // Under Win32 a handle is the window of the platform part.
@@ -73,7 +75,9 @@ public:
 
     const std::string& Bytes() const { return bytes_; }
     const std::wstring& Shown() const { return shown_; }
-    std::string BytesOf(const std::wstring& shown) const { return shown == shown_ ? bytes_ : FromWide(shown); }
+    std::string BytesOf(const std::wstring& shown) const {
+        return shown == shown_ ? bytes_ : FromWide(shown);
+    }
 
 private:
     std::string bytes_;
@@ -95,5 +99,9 @@ HICON ProgramIcon(int side);
 void DispatchOurs(MSG& message);
 // Dispatches every message waiting now, through DispatchOurs.
 void ProcessPendingMessages();
+
+// The real dialogs: the system's message boxes and file-open dialog, and the help window of ours. The
+// application makes them once and keeps them while it lives; the help window keeps its size with them.
+std::unique_ptr<Dialogs> MakeRealDialogs();
 
 } // namespace tk
