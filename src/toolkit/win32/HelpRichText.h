@@ -2,10 +2,10 @@
 #pragma once
 
 #include "toolkit/shared/HelpText.h"
+#include "toolkit/win32/Native.h"
 
 #include <string>
 #include <vector>
-#include <windows.h>
 
 namespace tk {
 

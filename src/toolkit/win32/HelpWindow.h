@@ -4,10 +4,10 @@
 #include "toolkit/Dialogs.h"
 #include "toolkit/shared/HelpHistory.h"
 #include "toolkit/win32/HelpRichText.h"
+#include "toolkit/win32/Native.h"
 
 #include <string>
 #include <vector>
-#include <windows.h>
 
 namespace tk {
 

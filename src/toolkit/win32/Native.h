@@ -129,8 +129,4 @@ void DispatchOurs(MSG& message);
 // Dispatches every message waiting now, through DispatchOurs.
 void ProcessPendingMessages();
 
-// The real dialogs: the system's message boxes and file-open dialog, and the help window of ours. The
-// application makes them once and keeps them while it lives; the help window keeps its size with them.
-std::unique_ptr<Dialogs> MakeRealDialogs();
-
 } // namespace tk

@@ -101,7 +101,7 @@ private:
 
 } // namespace
 
-std::unique_ptr<Dialogs> MakeRealDialogs() {
+std::unique_ptr<Dialogs> MakeNativeDialogs() {
     return std::make_unique<NativeDialogs>();
 }
 
