@@ -5,8 +5,13 @@
 #include "toolkit/Fonts.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
+// The toolkit's own min and max are the standard library's.
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
 #include <windows.h>
 
 // What the Win32 implementation of the toolkit shares between its files: the windows behind handles, the
@@ -14,6 +19,7 @@
 // the Win32 tests' user input.
 namespace tk {
 
+class Dialogs;
 class Form;
 
 // Under Win32 a handle is the window of the platform part.
@@ -51,12 +57,26 @@ void HookMessages(HWND window, MessageHook hook);
 inline constexpr UINT kReflected = WM_APP + 0x1000;
 void ReflectNotifications(HWND parent);
 
+// A key message for one of our controls is first sent to the control's window as kPreviewKey, with the
+// MSG* in lParam: a control that answers TRUE has handled the key, which goes no further (a name entry
+// takes Enter and Esc so, a focused button Enter). Then a window that wants the key (WM_GETDLGCODE
+// answers DLGC_WANTMESSAGE, as a dropped-down list does for Enter and Esc) gets it; else the form takes
+// Tab, Shift+Tab, Enter, Esc and F1.
+inline constexpr UINT kPreviewKey = WM_APP + 0x0F00;
+
 // A plain container window of ours (a form's client area, a tab sheet): the dialog background, and the
 // notifications of its children reflected.
 const wchar_t* ContainerClass();
 
-// A child window of a system class or of ours, made on a parent's window, with the window font.
+// A child window of a system class or of ours, made on a parent's window, shown (WS_VISIBLE is added),
+// with the parent's font. Each new child lies on top of its older siblings, so that from the bottom up the
+// z-order is the order the children were made in: the tab order. The kinds that Tab stops at are made with
+// WS_TABSTOP on the control's own window; a control whose window is not the one the user types into
+// passes the focus on when its window gets WM_SETFOCUS.
 HWND MakeChild(const wchar_t* windowClass, DWORD style, Handle* parent, DWORD exStyle = 0);
+
+// The font a window draws its text in (WM_GETFONT), the window font where it has none of its own.
+HFONT FontOfWindow(HWND window);
 
 // Texts outside the toolkit are the bytes the files hold, in the ANSI code page as on the original
 // platform; the controls show them through the wide-character API.
@@ -73,7 +93,9 @@ public:
 
     const std::string& Bytes() const { return bytes_; }
     const std::wstring& Shown() const { return shown_; }
-    std::string BytesOf(const std::wstring& shown) const { return shown == shown_ ? bytes_ : FromWide(shown); }
+    std::string BytesOf(const std::wstring& shown) const {
+        return shown == shown_ ? bytes_ : FromWide(shown);
+    }
 
 private:
     std::string bytes_;
@@ -91,6 +113,17 @@ SIZE PictureSize(const std::string& name);
 HICON ProgramIcon(int side);
 // Draws a built-in picture stretched over a rectangle, blended over what is there by its alpha.
 void DrawPicture(HDC dc, const std::string& name, const RECT& into);
+
+// The real dialogs of the program (message boxes, file and folder choices, help).
+std::unique_ptr<Dialogs> MakeNativeDialogs();
+
+// The control before from in its window's tab order that can take the focus now (Shift+Tab); nullptr
+// when none can.
+Control* PreviousTabStop(const Control& from);
+
+// Handles a key message for one of our forms as the form does (Tab, Shift+Tab, Enter, Esc, F1); whether
+// it did, in which case the message goes no further.
+bool PressFormKey(const MSG& message);
 
 // Dispatches a message as the program's loop does: a key for one of our forms goes to the form first
 // (Tab, Enter, Esc, F1), then the message is translated and dispatched. Tests pump through here too.
