@@ -22,7 +22,8 @@ void DrawBeneath(HWND button, HDC dc) {
     FillRect(dc, &face, GetSysColorBrush(COLOR_BTNFACE));
     MapWindowPoints(button, GetParent(button), reinterpret_cast<POINT*>(&face), 2);
     std::vector<HWND> beneath;
-    for (HWND below = GetWindow(button, GW_HWNDNEXT); below != nullptr; below = GetWindow(below, GW_HWNDNEXT)) {
+    for (HWND below = GetWindow(button, GW_HWNDNEXT); below != nullptr;
+         below = GetWindow(below, GW_HWNDNEXT)) {
         RECT area;
         RECT common;
         GetWindowRect(below, &area);
@@ -51,7 +52,8 @@ void DrawContent(const DRAWITEMSTRUCT& item, const std::string& glyph, int shift
     const std::string picture = ShownGlyph(glyph, disabled);
     const SIZE pictureSize = glyph.empty() ? SIZE{0, 0} : PictureSize(picture);
     const std::wstring caption = WindowTextOf(item.hwndItem);
-    HGDIOBJ font = SelectObject(item.hDC, reinterpret_cast<HGDIOBJ>(SendMessageW(item.hwndItem, WM_GETFONT, 0, 0)));
+    HGDIOBJ font =
+        SelectObject(item.hDC, reinterpret_cast<HGDIOBJ>(SendMessageW(item.hwndItem, WM_GETFONT, 0, 0)));
     SIZE textSize{0, 0};
     GetTextExtentPoint32W(item.hDC, caption.c_str(), int(caption.size()), &textSize);
     const int gap = pictureSize.cx > 0 && textSize.cx > 0 ? 4 : 0;

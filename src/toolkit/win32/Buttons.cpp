@@ -73,7 +73,8 @@ void ClickOnEnter(Button& button) {
 } // namespace
 
 Button::Button(Form& owner, std::string name, Handle* parent)
-    : Button(owner, std::move(name), Made{HandleOf(MakeChild(L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP, parent))}) {}
+    : Button(owner, std::move(name),
+             Made{HandleOf(MakeChild(L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP, parent))}) {}
 
 // A click whose move of the focus here the field that had it refused does not happen; a flat button
 // moves no focus.

@@ -23,10 +23,12 @@ void UncheckOtherRadios(HWND chosen) {
 } // namespace
 
 CheckBox::CheckBox(Form& owner, std::string name, Handle* parent)
-    : CheckBox(owner, std::move(name), Made{HandleOf(MakeChild(L"BUTTON", BS_AUTOCHECKBOX | WS_TABSTOP, parent))}) {}
+    : CheckBox(owner, std::move(name),
+               Made{HandleOf(MakeChild(L"BUTTON", BS_AUTOCHECKBOX | WS_TABSTOP, parent))}) {}
 
 // An unchecked radio button that the focus comes to tells of a click, which the user did not make.
-CheckBox::CheckBox(Form& owner, std::string name, Made button) : Control(owner, std::move(name), button.handle) {
+CheckBox::CheckBox(Form& owner, std::string name, Made button)
+    : Control(owner, std::move(name), button.handle) {
     OnCommand(Hwnd(*this), BN_CLICKED, [this] {
         if (IsRadio(Hwnd(*this)) && !Checked())
             return;
@@ -53,6 +55,7 @@ void CheckBox::SetCaption(const std::string& caption) {
 }
 
 RadioButton::RadioButton(Form& owner, std::string name, Handle* parent)
-    : CheckBox(owner, std::move(name), Made{HandleOf(MakeChild(L"BUTTON", BS_AUTORADIOBUTTON | WS_TABSTOP, parent))}) {}
+    : CheckBox(owner, std::move(name),
+               Made{HandleOf(MakeChild(L"BUTTON", BS_AUTORADIOBUTTON | WS_TABSTOP, parent))}) {}
 
 } // namespace tk

@@ -91,7 +91,8 @@ TabRow RowOf(const PageControl& control, const std::vector<TabSheet*>& pages) {
 
 // The pages are the tab control's children, which it hands their notifications back to.
 PageControl::PageControl(Form& owner, std::string name, Handle* parent)
-    : Control(owner, std::move(name), HandleOf(MakeChild(WC_TABCONTROLW, WS_TABSTOP | WS_CLIPCHILDREN, parent))) {
+    : Control(owner, std::move(name),
+              HandleOf(MakeChild(WC_TABCONTROLW, WS_TABSTOP | WS_CLIPCHILDREN, parent))) {
     ReflectNotifications(Hwnd(*this));
     HookMessages(Hwnd(*this), [this](UINT message, WPARAM, LPARAM, LRESULT&) {
         if (message == WM_SIZE)

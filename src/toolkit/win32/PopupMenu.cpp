@@ -53,7 +53,8 @@ HWND MakeMenuWindow(Handle* parent) {
 
 std::string MenuItem::Caption() const {
     const MenuEntry& entry = EntryOf(*this);
-    std::wstring caption(std::size_t(GetMenuStringW(entry.menu, entry.command, nullptr, 0, MF_BYCOMMAND)) + 1, L'\0');
+    std::wstring caption(std::size_t(GetMenuStringW(entry.menu, entry.command, nullptr, 0, MF_BYCOMMAND)) + 1,
+                         L'\0');
     caption.resize(std::size_t(
         GetMenuStringW(entry.menu, entry.command, caption.data(), int(caption.size()), MF_BYCOMMAND)));
     return FromWide(caption);
@@ -85,8 +86,9 @@ MenuItem& PopupMenu::AddItem(const std::string& name, const std::string& caption
 // The menu is open until the user chooses or leaves it; then the chosen item's handler runs.
 void PopupMenu::Popup(int screenX, int screenY) {
     Application::Instance().RunHandler(OnPopup);
-    const auto command = UINT(TrackPopupMenuEx(MenuOf(*this).menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY,
-                                               screenX, screenY, GetAncestor(Hwnd(*this), GA_ROOT), nullptr));
+    const auto command =
+        UINT(TrackPopupMenuEx(MenuOf(*this).menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, screenX,
+                              screenY, GetAncestor(Hwnd(*this), GA_ROOT), nullptr));
     if (command > 0 && command <= items_.size())
         Application::Instance().RunHandler(items_[command - 1]->OnClick);
 }
