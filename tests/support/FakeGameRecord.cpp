@@ -31,6 +31,8 @@ bool WaitForRecord(const std::string& path, FakeGameRecord& record) {
             record.file = value;
         else if (key == "name")
             record.name = value;
+        else if (key == "line")
+            record.line = value;
         else if (key == "arg")
             record.arguments.push_back(value);
         else if (key == "env")

@@ -11,6 +11,7 @@ struct FakeGameRecord {
     std::string cwd;
     std::string file; // the copy of the program that ran
     std::string name; // its own name, as it was given it
+    std::string line; // its command line, as Windows handed it over (Windows only)
     std::vector<std::string> arguments;
     std::vector<std::string> environment; // "NAME=value"
     int descriptors = -1;                 // open beyond standard input, output and error

@@ -3,11 +3,11 @@
 #include "output/LaunchPlan.h"
 #include "support/FakeGameRecord.h"
 #include "support/GlideEnvironment.h"
+#include "support/ProcessState.h"
 #include "support/Program.h"
+#include "support/TestEnvironment.h"
 #include "support/UserInput.h"
 
-#include <csignal>
-#include <cstdlib>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -69,11 +69,11 @@ TEST_F(Launch, TheEnvironmentTakesTheSavedGammaAndKeepsWhatEarlierLaunchesSet) {
     f->cmbOverClk->SetItemIndex(8);
     f->SaveDat();
     SetEnvironmentOfLaunch();
-    EXPECT_STREQ(std::getenv("SST_GAMMA"), "1.34567890");
-    EXPECT_STREQ(std::getenv("SST_VIDEO_24BPP"), "1");
-    EXPECT_STREQ(std::getenv("SST_SCREENREFRESH"), "");
-    EXPECT_STREQ(std::getenv("SST_GRXCLK"), "58");
-    EXPECT_STREQ(std::getenv("FX_GLIDE_NO_SPLASH"), "1");
+    EXPECT_EQ(VariableValue("SST_GAMMA"), "1.34567890");
+    EXPECT_EQ(VariableValue("SST_VIDEO_24BPP"), "1");
+    EXPECT_EQ(VariableValue("SST_SCREENREFRESH"), "");
+    EXPECT_EQ(VariableValue("SST_GRXCLK"), "58");
+    EXPECT_EQ(VariableValue("FX_GLIDE_NO_SPLASH"), "1");
     std::vector<std::string> batch;
     for (const output::GlideVariable& variable : output::PlanGameFiles({}, f->WalkSettingsOfControls()).glide)
         batch.push_back(output::BatchLine(variable));
@@ -83,7 +83,7 @@ TEST_F(Launch, TheEnvironmentTakesTheSavedGammaAndKeepsWhatEarlierLaunchesSet) {
     f->chbLogo->SetChecked(true);
     f->SaveDat();
     SetEnvironmentOfLaunch();
-    EXPECT_STREQ(std::getenv("FX_GLIDE_NO_SPLASH"), "1") << "no variable is ever removed";
+    EXPECT_EQ(VariableValue("FX_GLIDE_NO_SPLASH"), "1") << "no variable is ever removed";
 }
 
 TEST_F(Launch, AFailedStartIsReportedAndChangesNoWindow) {
@@ -130,8 +130,8 @@ TEST_F(Launch, AStartWithCloseClosesTheSettingsWindowThenTheStartWindow) {
     FakeGameRecord started;
     ASSERT_TRUE(WaitForRecord(record, started));
     EXPECT_THAT(started.arguments, ElementsAre("--linger"));
-    EXPECT_EQ(kill(started.pid, 0), 0) << "the game keeps running";
-    kill(started.pid, SIGTERM);
+    EXPECT_TRUE(ProcessRunning(started.pid)) << "the game keeps running";
+    EndProcess(started.pid);
 }
 
 TEST_F(Launch, AStartWithoutCloseLeavesTheProgramOpenAndTheGameGetsTheGlideVariables) {

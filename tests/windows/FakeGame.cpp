@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Plays the game in the Windows tests: records its command line as Windows handed it over, its arguments
 // as a Windows program splits them, its working directory and its Glide environment to the file named by
-// TARVO_FAKE_GAME_RECORD, in the form that FakeGameRecord reads, then ends. --print TEXT writes a line to
-// standard output, --exit N ends with status N.
+// TARVO_FAKE_GAME_RECORD, in the form that FakeGameRecord reads, then ends. Its options, in the order given:
+// --print TEXT writes a line to standard output, --linger waits three seconds, --exit N ends with status N.
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -29,10 +29,13 @@ int main(int argc, char** argv) {
                 out << "env=" << *variable << '\n';
     }
     MoveFileExA(temporary.c_str(), record, MOVEFILE_REPLACE_EXISTING);
-    for (int i = 1; i + 1 < argc; ++i) {
-        if (std::strcmp(argv[i], "--print") == 0)
+    for (int i = 1; i < argc; ++i) {
+        const bool valued = i + 1 < argc;
+        if (std::strcmp(argv[i], "--print") == 0 && valued)
             std::cout << argv[++i] << std::endl;
-        else if (std::strcmp(argv[i], "--exit") == 0)
+        else if (std::strcmp(argv[i], "--linger") == 0)
+            Sleep(3000);
+        else if (std::strcmp(argv[i], "--exit") == 0 && valued)
             return std::atoi(argv[++i]);
     }
     return 0;
