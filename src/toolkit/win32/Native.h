@@ -122,6 +122,8 @@ HBITMAP PictureBitmap(const std::string& name);
 SIZE PictureSize(const std::string& name);
 // The program's icon at a side, from its pictures.
 HICON ProgramIcon(int side);
+// Draws a built-in picture stretched over a rectangle, blended over what is there by its alpha.
+void DrawPicture(HDC dc, const std::string& name, const RECT& into);
 
 // The tool tips of a form's controls, one tool tip control for the form, made on first use.
 HWND ToolTipsOf(const Form& form);
