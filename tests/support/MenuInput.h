@@ -15,7 +15,8 @@ namespace user {
 // Right-clicks the list and waits until its menu is open; false when none opened.
 bool OpenMenu(const tk::Control& list, const tk::PopupMenu& menu);
 void ClickMenuItem(const tk::PopupMenu& menu, const tk::MenuItem& item);
-void CloseMenu(const tk::PopupMenu& menu);
+// Closes the open menu with Esc; false when it stayed open.
+bool CloseMenu(const tk::PopupMenu& menu);
 // Right-clicks the list and chooses the item in its menu; false when the menu did not open or stayed open.
 bool ChooseMenuItem(const tk::Control& list, const tk::PopupMenu& menu, const tk::MenuItem& item);
 

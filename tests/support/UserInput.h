@@ -9,6 +9,7 @@ namespace tk {
 class Button;
 class ComboBox;
 class Control;
+class Edit;
 class Form;
 class PageControl;
 class TabSheet;
@@ -29,9 +30,12 @@ void Click(const tk::Control& control);
 void RightClickAt(const tk::Control& control, int x, int y);
 void ClickTab(const tk::PageControl& pages, const tk::TabSheet& page);
 
-// A key pressed while the window is active: it goes to the focused control.
+// A key pressed while the window is active: it goes to the focused control. A text typed is in the
+// encoding of the stored texts; each of its characters is one key press.
 void Press(const tk::Form& form, Key key);
 void Type(const tk::Form& form, const std::string& text);
+// Selects all the text of the focused field with Ctrl+A, so that what is typed next replaces it.
+void SelectAll(const tk::Form& form);
 
 // Keys typed and pressed straight into the control, which need no shown window (an editable list takes them
 // in its text).
@@ -49,11 +53,25 @@ bool WaitActive(const tk::Form& form);
 void CloseBox(const tk::Form& form);
 // Whether the window system's focus is on the control, as the user sees it.
 bool SeesFocus(const tk::Control& control);
+// Whether the window lies in the middle of the screen's room for windows.
+bool CentredOnScreen(const tk::Form& form);
+// The text that a field or a list's entry shows, as the characters a person reads, in UTF-8.
+std::string ShownTextOf(const tk::Edit& edit);
+std::string ShownEntryOf(const tk::ComboBox& list, int index);
+// What the tool tip shows when the mouse rests on the control; "(none)" when none shows.
+std::string ToolTipOf(const tk::Control& control);
+// Whether the field shows its text from its first character, and whether it shows all of it.
+bool ShowsStartOf(const tk::Edit& edit);
+bool ShowsWholeTextOf(const tk::Edit& edit);
 
 // Opens the list's drop-down with a click and clicks the entry at index in it.
 void ChooseEntry(tk::ComboBox& list, int index);
 // Clicks the entry at index in the list's drop-down, which is opening or open.
 void PickEntry(tk::ComboBox& list, int index);
+// Waits until the list's drop-down, which a click or a key opens, is open; false when it did not open.
+bool WaitListOpen(const tk::ComboBox& list);
+// Closes the list's open drop-down with Esc, choosing nothing; false when it stayed open.
+bool CloseList(const tk::ComboBox& list);
 
 // Clicks the entry with the caption in the popup menu that is open.
 void ChooseMenuItem(const std::string& caption);

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "support/Program.h"
 #include "support/TempDir.h"
+#include "support/TestEnvironment.h"
 #include "support/UserInput.h"
 #include "toolkit/qt/QtDialogs.h"
 
@@ -14,6 +16,8 @@
 #include <filesystem>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <unistd.h>
 
 using ::testing::ElementsAre;
 
@@ -70,6 +74,18 @@ TEST_F(BrowseDialog, AllFilesListsEveryFileAlsoWithoutAnExtension) {
                       entries->visualRect(entries->model()->index(1, 0)).center());
     EXPECT_TRUE(QTest::qWaitFor([&] { return Listed().size() == 6u; }));
     EXPECT_THAT(Listed(), ElementsAre("SETUP.EXE", "glquake.exe", "id1", "pak0.pak", "quake", "readme"));
+}
+
+// The folder c:\ means nothing here: the first browse starts at home.
+TEST(SettingsFileDialog, FirstOpensInTheHomeFolder) {
+    const TempDir home;
+    for (const std::string& value : {home.Path().string(), std::string()}) {
+        const ScopedVariable homeVariable("HOME", value);
+        Program program;
+        program.Start();
+        const std::string expected = value.empty() ? std::string(getpwuid(getuid())->pw_dir) : value;
+        EXPECT_EQ(program.formMain->dlgQdir.initialDir, (std::filesystem::path(expected) / "").string());
+    }
 }
 
 } // namespace

@@ -1,19 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/DatFile.h"
 #include "support/OpenSettings.h"
-#include "toolkit/qt/Widgets.h"
 
-#include <QAbstractItemView>
-#include <QApplication>
-#include <QComboBox>
-#include <QLineEdit>
-#include <QTest>
 #include <filesystem>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 using ::testing::ElementsAreArray;
-using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -72,15 +65,8 @@ protected:
 
     void TypeHeap(const std::string& heap) {
         user::Click(*f->edtMem);
-        tk::QtLineEdit(*f->edtMem)->selectAll();
+        user::SelectAll(*f);
         user::Type(*f, heap);
-    }
-
-    // Typed through the window system, one character at a time, as a keyboard with them would.
-    void TypeText(const QString& text) {
-        for (const QChar character : text)
-            QTest::sendKeyEvent(QTest::Click, tk::QtWidget(*f)->windowHandle(), Qt::Key_unknown,
-                                QString(character), Qt::NoModifier);
     }
 
     void AddConfig(const std::string& name) {
@@ -123,17 +109,20 @@ std::string OptionBytes(const store::TCfgRecord& record) {
     return {bytes.begin() + store::FieldOf(store::CfgField::Res).offset, bytes.end()};
 }
 
-TEST_F(ConfigList, ANewConfigurationKeepsTheShownValuesAndOkWritesItAtTheEnd) {
+class NewConfiguration : public ConfigList, public ::testing::WithParamInterface<user::Key> {};
+
+// The name typed into the entry ends with Tab or Enter.
+TEST_P(NewConfiguration, KeepsTheShownValuesAndOkWritesItAtTheEnd) {
     Open(8, 2);
     TypeHeap("77777");
     user::Click(*f->btnNewCfg);
     EXPECT_TRUE(f->cmbConfig->Editable());
     EXPECT_EQ(f->cmbConfig->Text(), "");
     EXPECT_EQ(f->ActiveControl(), f->cmbConfig);
-    EXPECT_EQ(QApplication::focusWidget(), tk::QtCombo(*f->cmbConfig));
+    EXPECT_TRUE(user::SeesFocus(*f->cmbConfig));
     EXPECT_EQ(Records()[2].Text(store::CfgField::Mem), "77777") << "New config saved the shown configuration";
     user::Type(*f, "Banshee");
-    user::Press(*f, user::Key::Tab);
+    user::Press(*f, GetParam());
 
     ExpectEntryEnded();
     EXPECT_THAT(f->cmbConfig->Items(), ElementsAreArray(FirstNames(8, {"Banshee"})));
@@ -151,6 +140,9 @@ TEST_F(ConfigList, ANewConfigurationKeepsTheShownValuesAndOkWritesItAtTheEnd) {
     EXPECT_THAT(Trimmed(start->cmbLaunchConfig->Items()), ElementsAreArray(FirstNames(8, {"Banshee"})));
     EXPECT_EQ(start->cmbLaunchConfig->ItemIndex(), 8);
 }
+
+INSTANTIATE_TEST_SUITE_P(EndedBy, NewConfiguration, ::testing::Values(user::Key::Tab, user::Key::Return),
+                         [](const auto& info) { return info.param == user::Key::Tab ? "Tab" : "Enter"; });
 
 TEST_F(ConfigList, NewConfigDuringANameEntryEndsItFirst) {
     Open(8, 6);
@@ -219,12 +211,10 @@ TEST_F(ConfigList, OpeningTheListSavesTheShownConfigurationAndChoosingAnotherLoa
     TypeHeap("55555");
     const store::TCfgRecord sixBefore = Records()[6];
     user::Click(*f->cmbConfig);
-    QAbstractItemView* entries = tk::QtCombo(*f->cmbConfig)->view();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(entries->window()));
+    ASSERT_TRUE(user::WaitListOpen(*f->cmbConfig));
     EXPECT_EQ(Records()[5].Text(store::CfgField::Mem), "55555") << "saved before anything is chosen";
     EXPECT_EQ(Records()[6].RawBytes(), sixBefore.RawBytes());
-    QTest::keyClick(entries, Qt::Key_Escape);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !entries->isVisible(); }));
+    EXPECT_TRUE(user::CloseList(*f->cmbConfig));
 
     for (const int chosen : {6, 4, 3}) {
         SCOPED_TRACE(chosen);
@@ -252,13 +242,12 @@ TEST_P(OpeningTheList, SavesNothingWithoutASelectedConfiguration) {
         user::Click(*f->btnNewCfg);
         user::Type(*f, "Half");
     }
-    QAbstractItemView* entries = tk::QtCombo(*f->cmbConfig)->view();
     const auto openList = [&] {
         if (entry)
             user::Press(*f, user::Key::F4); // a click on an editable list lands in its text
         else
             user::Click(*f->cmbConfig);
-        return QTest::qWaitForWindowExposed(entries->window());
+        return user::WaitListOpen(*f->cmbConfig);
     };
     const std::string before = DataFile();
     ASSERT_TRUE(openList());
@@ -271,7 +260,7 @@ TEST_P(OpeningTheList, SavesNothingWithoutASelectedConfiguration) {
         ASSERT_TRUE(openList());
         EXPECT_EQ(DataFile(), before) << "the picked configuration is not saved over";
     }
-    tk::QtCombo(*f->cmbConfig)->hidePopup();
+    EXPECT_TRUE(user::CloseList(*f->cmbConfig));
     EXPECT_EQ(Records()[5].Text(store::CfgField::Mem), entry ? "12" : HeapOf(5));
 }
 
@@ -471,9 +460,16 @@ INSTANTIATE_TEST_SUITE_P(Files, FewConfigs,
                                            FewRecords{"FourRecords", 4, {"Fifth", "Sixth"}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+std::string Repeated(int times, const std::string& text) {
+    std::string repeated;
+    for (int i = 0; i < times; ++i)
+        repeated += text;
+    return repeated;
+}
+
 struct LongName {
     const char* name;
-    QString typed;
+    std::string typed;
     std::string stored;
 };
 
@@ -489,7 +485,7 @@ TEST_P(NameWidth, TheEntryTakesWhatTheRecordHolds) {
     const LongName n = GetParam();
     Open(8, 2);
     user::Click(*f->btnNewCfg);
-    TypeText(n.typed);
+    user::Type(*f, n.typed);
     EXPECT_EQ(f->cmbConfig->Text(), n.stored);
     user::Press(*f, user::Key::Tab);
     EXPECT_EQ(f->cmbConfig->Item(8), n.stored);
@@ -511,20 +507,17 @@ TEST_F(ConfigList, AConfigurationPickedIntoTheEntryKeepsItsBytes) {
     EXPECT_EQ(Records()[8].Text(store::CfgField::Name), names[7]);
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, NameWidth,
-                         ::testing::Values(LongName{"Ascii", QString(60, u'a'), std::string(50, 'a')},
-                                           LongName{"TwoByteCharacters", QString(30, u'\u00E9'),
-                                                    [] {
-                                                        std::string s;
-                                                        for (int i = 0; i < 25; ++i)
-                                                            s += "\xC3\xA9";
-                                                        return s;
-                                                    }()},
-                                           LongName{"AWholeCharacterOrNone", QString(49, u'a') + u"\u00E9b"_s,
-                                                    std::string(49, 'a') + "b"},
-                                           LongName{"ThreeBytesDoNotFitTwoDo",
-                                                    QString(48, u'a') + u"\u20AC\u00E9"_s,
-                                                    std::string(48, 'a') + "\xC3\xA9"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+// The names typed are UTF-8, as the stored texts of this system.
+INSTANTIATE_TEST_SUITE_P(
+    Names, NameWidth,
+    ::testing::Values(LongName{"Ascii", std::string(60, 'a'), std::string(50, 'a')},
+                      LongName{"TwoByteCharacters", Repeated(30, "\xC3\xA9"), Repeated(25, "\xC3\xA9")},
+                      LongName{"AWholeCharacterOrNone",
+                               std::string(49, 'a') + "\xC3\xA9"
+                                                      "b",
+                               std::string(49, 'a') + "b"},
+                      LongName{"ThreeBytesDoNotFitTwoDo", std::string(48, 'a') + "\xE2\x82\xAC\xC3\xA9",
+                               std::string(48, 'a') + "\xC3\xA9"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -5,14 +5,8 @@
 #include "store/TextFile.h"
 #include "support/MenuInput.h"
 #include "support/OpenSettings.h"
-#include "toolkit/qt/Widgets.h"
+#include "support/TestEnvironment.h"
 
-#include <QApplication>
-#include <QHelpEvent>
-#include <QLineEdit>
-#include <QMenu>
-#include <QTest>
-#include <QToolTip>
 #include <filesystem>
 #include <functional>
 #include <gmock/gmock.h>
@@ -51,7 +45,7 @@ public:
     // The user clicks into the field, selects what it holds and types over it.
     void TypeInto(tk::Edit& edit, const std::string& text) {
         user::Click(edit);
-        QTest::keyClick(tk::QtWidget(*f)->windowHandle(), Qt::Key_A, Qt::ControlModifier);
+        user::SelectAll(*f);
         if (text.empty())
             user::Press(*f, user::Key::Delete);
         user::Type(*f, text);
@@ -199,8 +193,7 @@ TEST(GameEditing, RemoveIsOfferedAboveTheThirdGameOnly) {
             user::ClickMenuItem(*f.GamePopup, *f.DelGameMenu);
             EXPECT_EQ(f.cmbGame->Count(), 5) << "a disabled Remove removes nothing";
         }
-        user::CloseMenu(*f.GamePopup);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !tk::QtMenu(*f.GamePopup)->isVisible(); }));
+        EXPECT_TRUE(user::CloseMenu(*f.GamePopup));
     }
     EXPECT_EQ(s.Catalogue(), Fixture("games.ini"));
 }
@@ -409,7 +402,7 @@ TEST(GameEditing, AnInterruptedModificationAddLeavesTheListAndTheCommandsInStep)
 TEST(GameEditing, LeavingTheWindowOrLaunchingCompletesAPendingAdd) {
     const std::pair<const char*, std::function<void(Session&)>> cases[] = {
         {"Cancel", [](Session& s) { user::Click(*s.f->CancelBtn); }},
-        {"the close box", [](Session& s) { tk::QtWidget(*s.f)->close(); }},
+        {"the close box", [](Session& s) { user::CloseBox(*s.f); }},
         {"a launch",
          [](Session& s) {
              s.program.dlgStart->cmbLaunchConfig->SetItemIndex(-1); // refused, after the add is complete
@@ -477,8 +470,7 @@ TEST(GameEditing, RemovingAModificationSelectsTheOneBeforeTheLastAndNeverTheFirs
     EXPECT_FALSE(f.DelModMenu->Enabled()) << "modification 0 stays";
     user::ClickMenuItem(*f.ModPopup, *f.DelModMenu);
     EXPECT_THAT(f.cmbMod->Items(), ElementsAre("Normal Game", "Catch The Flag"));
-    user::CloseMenu(*f.ModPopup);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !tk::QtMenu(*f.ModPopup)->isVisible(); }));
+    EXPECT_TRUE(user::CloseMenu(*f.ModPopup));
     EXPECT_EQ(s.Catalogue(), Fixture("games.ini"));
 
     user::ChooseEntry(*f.cmbMod, 1);
@@ -501,8 +493,7 @@ TEST(GameEditing, TheWorkingDirectoryKeepsExactlyOneFinalSeparator) {
     const std::string folder = s.Folder("quake");
     const std::string home = s.Folder("home");
     std::filesystem::create_directories(home + "/games/quake");
-    const std::string savedHome = getenv("HOME");
-    setenv("HOME", home.c_str(), 1);
+    const ScopedVariable homeVariable("HOME", home);
     struct Case {
         std::string typed;
         std::string saved; // nothing when the text names no directory
@@ -537,7 +528,6 @@ TEST(GameEditing, TheWorkingDirectoryKeepsExactlyOneFinalSeparator) {
             EXPECT_EQ(s.program.shared.GameDir, c.saved);
         }
     }
-    setenv("HOME", savedHome.c_str(), 1);
 }
 
 // A directory too long for the field shows its start, where the folders that tell it apart are, and the
@@ -547,26 +537,19 @@ TEST(GameEditing, ALongWorkingDirectoryShowsItsStartAndItsWholePathInTheToolTip)
     ASSERT_TRUE(s.opened);
     TformMain& f = *s.f;
     const std::string folder = s.Folder("a-folder-whose-name-is-far-too-long-to-see-whole/games/quake");
-    QLineEdit& field = *tk::QtLineEdit(*f.edtWdir);
-    const auto toolTip = [&] {
-        QHelpEvent hover(QEvent::ToolTip, field.rect().center(), field.mapToGlobal(field.rect().center()));
-        QApplication::sendEvent(&field, &hover);
-        return QToolTip::isVisible() ? QToolTip::text().toStdString() : std::string("(none)");
-    };
-    const auto startShown = [&] { return field.cursorPosition() == 0; }; // the edit scrolls to its cursor
-    EXPECT_EQ(toolTip(), "Directory where the game is located\nC:\\QUAKE\\");
+    EXPECT_EQ(user::ToolTipOf(*f.edtWdir), "Directory where the game is located\nC:\\QUAKE\\");
 
     s.TypeInto(*f.edtWdir, folder);
-    EXPECT_FALSE(startShown()) << "while typing, the end is in view";
+    EXPECT_FALSE(user::ShowsStartOf(*f.edtWdir)) << "while typing, the end is in view";
     s.Tab();
-    ASSERT_GT(field.fontMetrics().horizontalAdvance(field.text()), field.width());
-    EXPECT_TRUE(startShown());
-    EXPECT_EQ(toolTip(), "Directory where the game is located\n" + folder + "/");
+    ASSERT_FALSE(user::ShowsWholeTextOf(*f.edtWdir));
+    EXPECT_TRUE(user::ShowsStartOf(*f.edtWdir));
+    EXPECT_EQ(user::ToolTipOf(*f.edtWdir), "Directory where the game is located\n" + folder + "/");
 
     user::ChooseEntry(*f.cmbGame, 1);
     user::ChooseEntry(*f.cmbGame, 0); // loaded again from the catalogue
     EXPECT_EQ(f.edtWdir->Text(), folder + "/");
-    EXPECT_TRUE(startShown());
+    EXPECT_TRUE(user::ShowsStartOf(*f.edtWdir));
 }
 
 // A text the game list would take for a game's number line or its end is refused wherever it is entered;

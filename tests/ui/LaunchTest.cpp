@@ -3,16 +3,20 @@
 #include "output/LaunchPlan.h"
 #include "support/FakeGameRecord.h"
 #include "support/GlideEnvironment.h"
+#include "support/LaunchSite.h"
 #include "support/ProcessState.h"
 #include "support/Program.h"
 #include "support/TestEnvironment.h"
 #include "support/UserInput.h"
 
+#include <filesystem>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 using ::testing::Contains;
 using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+using ::testing::IsSupersetOf;
 
 namespace {
 
@@ -150,6 +154,68 @@ TEST_F(Launch, AStartWithoutCloseLeavesTheProgramOpenAndTheGameGetsTheGlideVaria
     EXPECT_THAT(started.environment, Contains("SST_GRXCLK=53"));
     EXPECT_TRUE(program.dlgStart->Visible());
     EXPECT_EQ(program.dlgStart->formMain, f);
+}
+
+// The program a launch started, with the arguments it was given: on Windows its command line exactly as
+// Windows handed it over, which its arguments are split from.
+void ExpectStartedAs(const FakeGameRecord& started, const std::string& program,
+                     const std::vector<std::string>& arguments) {
+#ifdef _WIN32
+    std::string line = program;
+    for (const std::string& argument : arguments)
+        line += " " + argument;
+    EXPECT_EQ(started.line, line);
+#else
+    EXPECT_EQ(started.file, program);
+    EXPECT_THAT(started.arguments, ElementsAreArray(arguments));
+#endif
+}
+
+struct ChosenLaunch {
+    int game;
+    int mod;
+    std::string LaunchSite::*folder;
+    std::vector<std::string> arguments;
+};
+
+// The game and modification chosen in the start window, LAUNCH!: the game runs in its folder with the
+// options of the active configuration and its Glide variables, and Tarvo has ended.
+TEST(LaunchFromTheStartWindow, TheChosenGameStartsWithTheOptionsAndTheGlideVariablesAndTarvoEnds) {
+    const ChosenLaunch cases[] = {
+        {1,
+         0,
+         &LaunchSite::qw,
+         {"-qw", "-width", "640", "-height", "480", "-heapsize", "16384", "-nosound", "+exec", "Tarvow.cfg"}},
+        {2,
+         1,
+         &LaunchSite::hexen,
+         {"-portals", "-width", "640", "-height", "480", "-heapsize", "16384", "-nosound", "+exec",
+          "Tarvo.cfg"}},
+        {0,
+         1,
+         &LaunchSite::quake,
+         {"-game", "ctf", "-width", "640", "-height", "480", "-heapsize", "16384", "-nosound", "+exec",
+          "Tarvo.cfg"}},
+    };
+    for (const auto& c : cases) {
+        LaunchSite site;
+        const std::string& folder = site.*c.folder;
+        SCOPED_TRACE(folder);
+        site.StartShown();
+        user::ChooseEntry(*site.s->cmbLaunchGame, c.game);
+        user::ChooseEntry(*site.s->cmbLaunchMod, c.mod);
+        user::Click(*site.s->rbtnLaunch);
+        const FakeGameRecord started = site.Started();
+        ExpectStartedAs(started, folder + "game", c.arguments);
+        EXPECT_EQ(std::filesystem::path(started.cwd), std::filesystem::path(folder).parent_path());
+        EXPECT_THAT(started.environment, IsSupersetOf({"SST_SCREENREFRESH=75", "SST_SWAP_EN_WAIT_ON_VSYNC=1",
+                                                       "SST_GRXCLK=53", "SST_GAMMA=1.3"}));
+        EXPECT_EQ(site.s->formMain, nullptr) << "both windows closed: the program has ended";
+        EXPECT_FALSE(site.s->Visible());
+        EXPECT_TRUE(std::filesystem::exists(site.qw + "Id1/Tarvow.cfg"));
+        EXPECT_TRUE(std::filesystem::exists(site.hexen + "Tarvo.bat"));
+        EXPECT_TRUE(site.program.dialogs.shown.empty());
+    }
 }
 
 } // namespace

@@ -2,17 +2,12 @@
 #include "store/DatFile.h"
 #include "store/TextFile.h"
 #include "support/OpenSettings.h"
-#include "toolkit/qt/Widgets.h"
+#include "toolkit/Application.h"
+#include "toolkit/Timer.h"
 
-#include <QApplication>
-#include <QGuiApplication>
-#include <QLineEdit>
-#include <QScreen>
-#include <QTimer>
+#include <chrono>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <pwd.h>
-#include <unistd.h>
 
 using ::testing::ElementsAre;
 
@@ -52,8 +47,7 @@ protected:
         EXPECT_FALSE(f->Visible());
         EXPECT_TRUE(start->Visible());
         EXPECT_TRUE(user::WaitActive(*start));
-        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-        EXPECT_EQ(tk::QtWidget(*start)->geometry().center(), screen.center());
+        EXPECT_TRUE(user::CentredOnScreen(*start));
     }
 
     Program program;
@@ -74,7 +68,7 @@ TEST_F(SettingsWindow, OkStoresTheOptionsAndTheCatalogueAndCopiesTheListsToTheSt
     EXPECT_FALSE(start->Visible());
     user::Click(*f->chbWin);
     user::Click(*f->edtMem);
-    tk::QtLineEdit(*f->edtMem)->selectAll();
+    user::SelectAll(*f);
     user::Type(*f, "65536");
     f->cmbMod->SetFocus();
     user::Press(*f, user::Key::Down);
@@ -131,19 +125,26 @@ TEST_F(SettingsWindow, TheCloseBoxHidesTheWindowAndShowsTheStartWindowWithoutEnd
     // Inside the program's own message loop: ending the program would end the loop before the second
     // step runs. Leaving the loop closes every window, so the checks are made inside it.
     bool programWentOn = false;
-    QTimer::singleShot(0, [&] {
-        user::CloseBox(*f); // as the window system closes it from its close box
-        QTimer::singleShot(0, [&] {
-            programWentOn = true;
-            EXPECT_EQ(program.dlgStart->formMain, f);
-            EXPECT_TRUE(f->chbWin->Checked()) << "the window lives on with its values";
-            EXPECT_EQ(DataFile(), dataBefore);
-            ExpectBackAtStart();
-            EXPECT_TRUE(OpenSettings(program)) << "and opens again";
-            QApplication::quit();
-        });
-    });
-    QApplication::exec();
+    tk::Timer step;
+    bool closed = false;
+    step.OnTimer = [&] {
+        step.Stop();
+        if (!closed) {
+            closed = true;
+            user::CloseBox(*f); // as the window system closes it from its close box
+            step.Start(std::chrono::milliseconds(0));
+            return;
+        }
+        programWentOn = true;
+        EXPECT_EQ(program.dlgStart->formMain, f);
+        EXPECT_TRUE(f->chbWin->Checked()) << "the window lives on with its values";
+        EXPECT_EQ(DataFile(), dataBefore);
+        ExpectBackAtStart();
+        EXPECT_TRUE(OpenSettings(program)) << "and opens again";
+        tk::Application::Instance().Terminate();
+    };
+    step.Start(std::chrono::milliseconds(0));
+    tk::Application::Instance().Run();
     EXPECT_TRUE(programWentOn);
 }
 
@@ -177,20 +178,6 @@ TEST_F(SettingsWindow, ChoosingAResolutionMovesTheFocusToTheFocusSink) {
     EXPECT_EQ(f->cmbRes->ItemIndex(), 1);
     EXPECT_TRUE(f->btnDummy->Focused());
     EXPECT_TRUE(user::SeesFocus(*f->btnDummy));
-}
-
-// The folder c:\ means nothing here: the first browse starts at home.
-TEST(SettingsFileDialog, FirstOpensInTheHomeFolder) {
-    const std::string savedHome = getenv("HOME") != nullptr ? getenv("HOME") : "";
-    const TempDir home;
-    for (const std::string& value : {home.Path().string(), std::string()}) {
-        setenv("HOME", value.c_str(), 1);
-        Program program;
-        program.Start();
-        const std::string expected = value.empty() ? std::string(getpwuid(getuid())->pw_dir) : value;
-        EXPECT_EQ(program.formMain->dlgQdir.initialDir, (std::filesystem::path(expected) / "").string());
-    }
-    setenv("HOME", savedHome.c_str(), 1);
 }
 
 // The pass-through configuration hides the Screen and System groups and the three option tabs.

@@ -19,7 +19,6 @@
 
 using ::testing::Contains;
 using ::testing::ElementsAre;
-using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
 using Lines = std::vector<std::string>;
 
@@ -124,51 +123,6 @@ public:
 };
 
 class StartWindow : public ::testing::Test, public Site {};
-
-struct LaunchCase {
-    int game;
-    int mod;
-    std::vector<std::string> arguments;
-    const char* folder;
-};
-
-TEST_F(StartWindow, ALaunchStartsTheChosenGameWithTheOptionsAndTheGlideVariables) {
-    const LaunchCase cases[] = {
-        {1,
-         0,
-         {"-qw", "-width", "640", "-height", "480", "-heapsize", "16384", "-nosound", "+exec", "Tarvow.cfg"},
-         "qw"},
-        {2,
-         1,
-         {"-portals", "-width", "640", "-height", "480", "-heapsize", "16384", "-nosound", "+exec",
-          "Tarvo.cfg"},
-         "hexen"},
-        {0,
-         1,
-         {"-game", "ctf", "-width", "640", "-height", "480", "-heapsize", "16384", "-nosound", "+exec",
-          "Tarvo.cfg"},
-         "quake"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.folder);
-        Site site;
-        site.StartShown();
-        user::ChooseEntry(*site.s->cmbLaunchGame, c.game);
-        user::ChooseEntry(*site.s->cmbLaunchMod, c.mod);
-        user::Click(*site.s->rbtnLaunch);
-        const FakeGameRecord started = site.Started();
-        EXPECT_THAT(started.arguments, ElementsAreArray(c.arguments));
-        EXPECT_EQ(started.cwd + "/", site.root + c.folder + "/");
-        EXPECT_THAT(started.environment, Contains("SST_SCREENREFRESH=75"));
-        EXPECT_THAT(started.environment, Contains("SST_SWAP_EN_WAIT_ON_VSYNC=1"));
-        EXPECT_THAT(started.environment, Contains("SST_GRXCLK=53"));
-        EXPECT_EQ(site.s->formMain, nullptr) << "both windows closed: the program has ended";
-        EXPECT_FALSE(site.s->Visible());
-        EXPECT_TRUE(std::filesystem::exists(site.root + "qw/Id1/Tarvow.cfg"));
-        EXPECT_TRUE(std::filesystem::exists(site.root + "hexen/Tarvo.bat"));
-        EXPECT_TRUE(site.program.dialogs.shown.empty());
-    }
-}
 
 TEST_F(StartWindow, ThePassThroughConfigurationStartsThePlainCommandLine) {
     StartShown();

@@ -3,6 +3,7 @@
 #include "store/DatFile.h"
 #include "store/TextFile.h"
 #include "support/Program.h"
+#include "support/StoredTexts.h"
 #include "support/UserInput.h"
 #include "toolkit/ComboBox.h"
 #include "toolkit/Edit.h"
@@ -21,98 +22,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-std::string Lines(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const auto& line : lines)
-        text += line + "\r\n";
-    return text;
-}
-
-std::string Bytes(const store::TCfgRecord& record) {
-    return {record.RawBytes().begin(), record.RawBytes().end()};
-}
-
-// One active configuration whose name and heap size hold text.
-std::string DataFileWith(const std::string& text) {
-    store::TCfgRecord record;
-    record.SetFlag(store::CfgField::Active, true);
-    record.SetText(store::CfgField::Name, text);
-    record.SetText(store::CfgField::Mem, text);
-    return Bytes(record);
-}
-
-// Two games; every text of the first, and the QuakeSpy line, is text.
-std::string CatalogueWith(const std::string& text) {
-    return Lines({"0", "0", "0", text, text, text, text, "1", "Other", "D:\\", "Normal Game", "other.exe",
-                  "99", text});
-}
-
 // Types text key by key, as a keyboard with these characters would.
 void Type(QWidget* widget, const QString& text) {
     for (const QChar character : text)
         QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(character), Qt::NoModifier);
 }
-
-QString ShownItem(const tk::ComboBox& list, int index) {
-    return tk::QtCombo(list)->itemText(index);
-}
-
-QString Shown(const tk::Edit& edit) {
-    return tk::QtLineEdit(edit)->text();
-}
-
-struct Encoding {
-    const char* name;
-    std::string bytes;
-    QString shown;
-};
-
-std::ostream& operator<<(std::ostream& out, const Encoding& encoding) {
-    return out << encoding.name;
-}
-
-class TextRoundTrip : public ::testing::TestWithParam<Encoding> {};
-
-// Nothing edited: every text is shown as it reads and every save writes the very bytes it read.
-TEST_P(TextRoundTrip, LoadedAndSavedUnchanged) {
-    const Encoding& text = GetParam();
-    Program program;
-    const std::string dat = DataFileWith(text.bytes);
-    const std::string ini = CatalogueWith(text.bytes);
-    WriteBytes(program.dir.File("Tarvo.dat"), dat);
-    WriteBytes(program.dir.File("Tarvo.ini"), ini);
-    program.Start();
-    TformMain& f = *program.formMain;
-    TdlgStart& s = *program.dlgStart;
-
-    for (const tk::ComboBox* list :
-         {f.cmbConfig, s.cmbLaunchConfig, f.cmbGame, s.cmbLaunchGame, f.cmbMod, s.cmbLaunchMod})
-        EXPECT_EQ(ShownItem(*list, 0), text.shown) << list->Name();
-    for (const tk::Edit* edit : {f.edtWdir, f.edtCmd, f.edtQSpyapp})
-        EXPECT_EQ(Shown(*edit), text.shown) << edit->Name();
-    EXPECT_EQ(program.shared.GameDir, text.bytes);
-    EXPECT_EQ(program.shared.LaunchLine, text.bytes + text.bytes);
-
-    f.SaveDat();
-    f.SaveFileInfo();
-    s.SetActive();
-    EXPECT_EQ(ReadBytes(program.dir.File("Tarvo.dat")), dat);
-    EXPECT_EQ(ReadBytes(program.dir.File("Tarvo.ini")), ini);
-    EXPECT_TRUE(program.dialogs.shown.empty());
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Encodings, TextRoundTrip,
-    ::testing::Values(Encoding{"Windows1252Name", "Caf\xE9", u"Café"_s},
-                      Encoding{"Windows1252Directory", "C:\\Spiele\\Qu\xE4ke\\", u"C:\\Spiele\\Quäke\\"_s},
-                      Encoding{"Windows1252Punctuation", "\x80 \x84\x85\x93Q\x94 \x99\x9F", u"€ „…“Q” ™Ÿ"_s},
-                      Encoding{"UnassignedIn1252", "x\x81\x8D\x8F\x90\x9D",
-                               u"x\u0081\u008D\u008F\u0090\u009D"_s},
-                      Encoding{"Utf8", "Caf\xC3\xA9 \xE2\x82\xAC", u"Café €"_s},
-                      Encoding{"EncodedSurrogateIsNoUtf8", "\xED\xA0\x80", u"í\u00A0€"_s},
-                      Encoding{"ByteOrderMark", "\xEF\xBB\xBFQuake", u"\uFEFFQuake"_s},
-                      Encoding{"Plain", "glquake.exe -game ctf", u"glquake.exe -game ctf"_s}),
-    [](const auto& info) { return std::string(info.param.name); });
 
 // A small window with an edit and a list, to drive the controls one by one.
 class Controls : public ::testing::Test {
@@ -138,7 +52,7 @@ TEST_F(Controls, EveryByteShowsAsACharacterOfItsOwnAndComesBack) {
     for (int byte = 0; byte < 256; ++byte)
         every += char(byte);
     edit->SetText(every);
-    const QString shown = Shown(*edit);
+    const QString shown = QString::fromStdString(user::ShownTextOf(*edit));
     ASSERT_EQ(shown.size(), 256);
     EXPECT_EQ(QSet<QChar>(shown.begin(), shown.end()).size(), 256);
     EXPECT_EQ(shown[0x41], u'A');
@@ -151,7 +65,7 @@ TEST_F(Controls, EveryByteShowsAsACharacterOfItsOwnAndComesBack) {
 
     list->SetItems({"first", every});
     list->SetItem(0, every.substr(128));
-    EXPECT_EQ(ShownItem(*list, 1), shown);
+    EXPECT_EQ(QString::fromStdString(user::ShownEntryOf(*list, 1)), shown);
     EXPECT_EQ(list->Item(0), every.substr(128));
     EXPECT_EQ(list->Item(1), every);
     list->SetText(every);
@@ -168,7 +82,7 @@ TEST_F(Controls, EqualLookingTextsKeepTheirOwnBytes) {
     const std::string windows = "Caf\xE9";
     const std::string utf8 = "Caf\xC3\xA9";
     list->SetItems({windows, utf8});
-    ASSERT_EQ(ShownItem(*list, 0), ShownItem(*list, 1));
+    ASSERT_EQ(user::ShownEntryOf(*list, 0), user::ShownEntryOf(*list, 1));
     list->SetEditable(true);
     list->SetItemIndex(1);
     EXPECT_EQ(list->Text(), utf8);
@@ -241,7 +155,7 @@ TEST(LongText, A40000CharacterCommandAndNameAreKeptWhole) {
         command += " +set v" + std::to_string(command.size());
     const std::string name(40000, 'n');
     const std::string ini =
-        Lines({"0", "0", "0", name, "C:\\QUAKE\\", "Normal Game", command, "99", "Qspy.exe"});
+        store::JoinLines({"0", "0", "0", name, "C:\\QUAKE\\", "Normal Game", command, "99", "Qspy.exe"});
     WriteBytes(program.dir.File("Tarvo.ini"), ini);
     program.Start();
     TformMain& f = *program.formMain;

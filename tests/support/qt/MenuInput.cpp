@@ -21,8 +21,9 @@ void ClickMenuItem(const tk::PopupMenu& menu, const tk::MenuItem& item) {
                       shown->actionGeometry(tk::QtAction(item)).center());
 }
 
-void CloseMenu(const tk::PopupMenu& menu) {
+bool CloseMenu(const tk::PopupMenu& menu) {
     QTest::keyClick(tk::QtMenu(menu)->windowHandle(), Qt::Key_Escape);
+    return QTest::qWaitFor([&] { return !tk::QtMenu(menu)->isVisible(); });
 }
 
 bool ChooseMenuItem(const tk::Control& list, const tk::PopupMenu& menu, const tk::MenuItem& item) {

@@ -3,6 +3,7 @@
 #include "support/qt/QtUserInput.h"
 #include "toolkit/Buttons.h"
 #include "toolkit/ComboBox.h"
+#include "toolkit/Edit.h"
 #include "toolkit/Form.h"
 #include "toolkit/PageControl.h"
 #include "toolkit/qt/Widgets.h"
@@ -11,9 +12,13 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QHelpEvent>
+#include <QLineEdit>
 #include <QMenu>
+#include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 namespace user {
@@ -80,9 +85,19 @@ void Press(const tk::Form& form, Key key) {
     QTest::keyClick(tk::QtWidget(form)->windowHandle(), pressed.key, pressed.modifiers);
 }
 
+// A character that no key gives comes as the text of a key event, as a keyboard that has it sends it.
 void Type(const tk::Form& form, const std::string& text) {
-    for (const char c : text)
-        QTest::keyClick(tk::QtWidget(form)->windowHandle(), c);
+    QWindow* window = tk::QtWidget(form)->windowHandle();
+    for (const QChar character : QString::fromStdString(text)) {
+        if (character.unicode() < 0x80)
+            QTest::keyClick(window, char(character.unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, window, Qt::Key_unknown, QString(character), Qt::NoModifier);
+    }
+}
+
+void SelectAll(const tk::Form& form) {
+    QTest::keyClick(tk::QtWidget(form)->windowHandle(), Qt::Key_A, Qt::ControlModifier);
 }
 
 void TypeInto(const tk::Control& control, const std::string& text) {
@@ -119,14 +134,44 @@ bool SeesFocus(const tk::Control& control) {
     return QApplication::focusWidget() == tk::QtWidget(control);
 }
 
+std::string ShownTextOf(const tk::Edit& edit) {
+    return tk::QtLineEdit(edit)->text().toStdString();
+}
+
+std::string ShownEntryOf(const tk::ComboBox& list, int index) {
+    return tk::QtCombo(list)->itemText(index).toStdString();
+}
+
+std::string ToolTipOf(const tk::Control& control) {
+    QWidget& widget = *tk::QtWidget(control);
+    QHelpEvent hover(QEvent::ToolTip, widget.rect().center(), widget.mapToGlobal(widget.rect().center()));
+    QApplication::sendEvent(&widget, &hover);
+    return QToolTip::isVisible() ? QToolTip::text().toStdString() : std::string("(none)");
+}
+
+// The field scrolls to its cursor.
+bool ShowsStartOf(const tk::Edit& edit) {
+    return tk::QtLineEdit(edit)->cursorPosition() == 0;
+}
+
+bool ShowsWholeTextOf(const tk::Edit& edit) {
+    const QLineEdit& field = *tk::QtLineEdit(edit);
+    return field.fontMetrics().horizontalAdvance(field.text()) <= field.width();
+}
+
+bool CentredOnScreen(const tk::Form& form) {
+    const QWidget& window = *tk::QtWidget(form);
+    return window.geometry().center() == window.screen()->availableGeometry().center();
+}
+
 void ChooseEntry(tk::ComboBox& list, int index) {
     Click(list);
     PickEntry(list, index);
 }
 
 void PickEntry(tk::ComboBox& list, int index) {
+    ASSERT_TRUE(WaitListOpen(list));
     QAbstractItemView* view = tk::QtCombo(list)->view();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(view->window()));
     // A list that just opened ignores a release for a double-click's time, so that the click that opened
     // it picks nothing.
     QTest::qWait(QApplication::doubleClickInterval() + 50);
@@ -134,6 +179,16 @@ void PickEntry(tk::ComboBox& list, int index) {
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, entry.center());
     // A gtest check of Qt's wait: QTRY_VERIFY reports to QTestLib, so its time-out would pass here.
     EXPECT_TRUE(QTest::qWaitFor([&] { return !view->isVisible(); }));
+}
+
+bool WaitListOpen(const tk::ComboBox& list) {
+    return QTest::qWaitForWindowExposed(tk::QtCombo(list)->view()->window());
+}
+
+bool CloseList(const tk::ComboBox& list) {
+    QAbstractItemView* view = tk::QtCombo(list)->view();
+    QTest::keyClick(view, Qt::Key_Escape);
+    return QTest::qWaitFor([&] { return !view->isVisible(); });
 }
 
 void ChooseMenuItem(const std::string& caption) {

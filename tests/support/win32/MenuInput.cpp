@@ -21,8 +21,9 @@ void ClickMenuItem(const tk::PopupMenu&, const tk::MenuItem& item) {
     EXPECT_TRUE(win32::ClickOpenMenuItem(item.Caption())) << "the open menu has no entry " << item.Caption();
 }
 
-void CloseMenu(const tk::PopupMenu&) {
+bool CloseMenu(const tk::PopupMenu&) {
     win32::CloseOpenMenu();
+    return !win32::MenuWaiting();
 }
 
 bool ChooseMenuItem(const tk::Control& list, const tk::PopupMenu& menu, const tk::MenuItem& item) {

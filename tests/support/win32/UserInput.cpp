@@ -6,6 +6,7 @@
 #include "support/win32/RealInput.h"
 #include "toolkit/Buttons.h"
 #include "toolkit/ComboBox.h"
+#include "toolkit/Edit.h"
 #include "toolkit/Form.h"
 #include "toolkit/PageControl.h"
 #include "toolkit/win32/Native.h"
@@ -114,6 +115,40 @@ void ReportToParent(HWND window, WORD code) {
                  reinterpret_cast<LPARAM>(window));
 }
 
+std::string Utf8(const std::wstring& text) {
+    std::string bytes(std::size_t(WideCharToMultiByte(CP_UTF8, 0, text.data(), int(text.size()), nullptr, 0,
+                                                      nullptr, nullptr)),
+                      '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.data(), int(text.size()), bytes.data(), int(bytes.size()), nullptr,
+                        nullptr);
+    return bytes;
+}
+
+// The tool tip that shows for a window of the form, which owns its tool tips.
+HWND ShownToolTip(HWND form) {
+    for (HWND tip = FindWindowExW(nullptr, nullptr, TOOLTIPS_CLASSW, nullptr); tip != nullptr;
+         tip = FindWindowExW(nullptr, tip, TOOLTIPS_CLASSW, nullptr))
+        if (GetWindow(tip, GW_OWNER) == form && IsWindowVisible(tip))
+            return tip;
+    return nullptr;
+}
+
+std::wstring TipText(HWND tip) {
+    TTTOOLINFOW tool{};
+    tool.cbSize = TTTOOLINFOW_V2_SIZE;
+    if (!SendMessageW(tip, TTM_GETCURRENTTOOLW, 0, reinterpret_cast<LPARAM>(&tool)))
+        return L"";
+    wchar_t text[4096] = {};
+    tool.lpszText = text;
+    SendMessageW(tip, TTM_GETTEXTW, std::size(text), reinterpret_cast<LPARAM>(&tool));
+    return text;
+}
+
+// How far the field's first character lies from its left edge, scrolled or not.
+int StartOf(HWND edit) {
+    return short(LOWORD(SendMessageW(edit, EM_POSFROMCHAR, 0, 0)));
+}
+
 HWND TabRow(const tk::PageControl& pages) {
     const HWND window = tk::Hwnd(pages);
     return HasClass(window, WC_TABCONTROLW) ? window
@@ -152,6 +187,10 @@ void Press(const tk::Form& form, Key key) {
 void Type(const tk::Form& form, const std::string& text) {
     for (const wchar_t character : tk::ToWide(text))
         win32::TypeCharacter(FocusOf(form), character);
+}
+
+void SelectAll(const tk::Form& form) {
+    win32::PressKey(FocusOf(form), 'A', win32::kControl);
 }
 
 void TypeInto(const tk::Control& control, const std::string& text) {
@@ -198,6 +237,71 @@ bool SeesFocus(const tk::Control& control) {
     return tk::ControlOf(GetFocus()) == &control;
 }
 
+bool CentredOnScreen(const tk::Form& form) {
+    MONITORINFO screen{};
+    screen.cbSize = sizeof screen;
+    RECT window{};
+    GetWindowRect(tk::Hwnd(form), &window);
+    GetMonitorInfoW(MonitorFromRect(&window, MONITOR_DEFAULTTOPRIMARY), &screen);
+    const POINT middle = CentreOf(window);
+    const POINT room = CentreOf(screen.rcWork);
+    return middle.x == room.x && middle.y == room.y;
+}
+
+std::string ShownTextOf(const tk::Edit& edit) {
+    return Utf8(tk::WindowTextOf(tk::Hwnd(edit)));
+}
+
+std::string ShownEntryOf(const tk::ComboBox& list, int index) {
+    const HWND combo = ComboWindow(list);
+    const LRESULT length = SendMessageW(combo, CB_GETLBTEXTLEN, WPARAM(index), 0);
+    if (length == CB_ERR)
+        return "(no entry)";
+    std::wstring entry(std::size_t(length) + 1, L'\0');
+    entry.resize(std::size_t(
+        SendMessageW(combo, CB_GETLBTEXT, WPARAM(index), reinterpret_cast<LPARAM>(entry.data()))));
+    return Utf8(entry);
+}
+
+// The mouse comes to rest on the control, and its tool tip shows after the system's delay; it is put away
+// then, so that it shows anew the next time.
+std::string ToolTipOf(const tk::Control& control) {
+    const HWND window = tk::Hwnd(control);
+    POINT centre = CentreOf(window);
+    POINT onScreen = centre;
+    ClientToScreen(window, &onScreen);
+    SetCursorPos(onScreen.x, onScreen.y);
+    PostMessageW(window, WM_MOUSEMOVE, 0, MAKELPARAM(centre.x, centre.y));
+    const HWND form = tk::Hwnd(control.Owner());
+    HWND tip = nullptr;
+    if (!WaitUntil([&] { return (tip = ShownToolTip(form)) != nullptr; }, std::chrono::seconds(3)))
+        return "(none)";
+    const std::wstring text = TipText(tip);
+    SendMessageW(tip, TTM_POP, 0, 0);
+    return tk::FromWide(text);
+}
+
+bool ShowsStartOf(const tk::Edit& edit) {
+    const HWND window = tk::Hwnd(edit);
+    return GetWindowTextLengthW(window) == 0 || StartOf(window) >= 0;
+}
+
+// The text's width in the field's font, against the room between the field's margins.
+bool ShowsWholeTextOf(const tk::Edit& edit) {
+    const HWND window = tk::Hwnd(edit);
+    const std::wstring text = tk::WindowTextOf(window);
+    const HDC context = GetDC(window);
+    const HGDIOBJ before = SelectObject(context, tk::FontOfWindow(window));
+    SIZE extent{};
+    GetTextExtentPoint32W(context, text.c_str(), int(text.size()), &extent);
+    SelectObject(context, before);
+    ReleaseDC(window, context);
+    RECT client{};
+    GetClientRect(window, &client);
+    const DWORD margins = DWORD(SendMessageW(window, EM_GETMARGINS, 0, 0));
+    return ShowsStartOf(edit) && extent.cx <= client.right - LOWORD(margins) - HIWORD(margins);
+}
+
 // The list opens from its drop-down button, whether it is pick-only or editable.
 void ChooseEntry(tk::ComboBox& list, int index) {
     const COMBOBOXINFO info = ComboInfo(list);
@@ -206,7 +310,7 @@ void ChooseEntry(tk::ComboBox& list, int index) {
 }
 
 void PickEntry(tk::ComboBox& list, int index) {
-    ASSERT_TRUE(WaitUntil([&] { return Dropped(list); })) << "the list did not open";
+    ASSERT_TRUE(WaitListOpen(list)) << "the list did not open";
     const HWND entries = ComboInfo(list).hwndList;
     RECT entry{};
     RECT shown{};
@@ -219,6 +323,16 @@ void PickEntry(tk::ComboBox& list, int index) {
     }
     win32::ClickAt(entries, CentreOf(entry));
     EXPECT_TRUE(WaitUntil([&] { return !Dropped(list); })) << "the list stays open";
+}
+
+bool WaitListOpen(const tk::ComboBox& list) {
+    return WaitUntil([&] { return Dropped(list); });
+}
+
+// The keys go to the list's own window while its drop-down is open.
+bool CloseList(const tk::ComboBox& list) {
+    win32::PressKey(KeyWindow(list), VK_ESCAPE);
+    return WaitUntil([&] { return !Dropped(list); });
 }
 
 void ChooseMenuItem(const std::string& caption) {
