@@ -19,6 +19,7 @@
 // the Win32 tests' user input.
 namespace tk {
 
+class ComboBox;
 class Dialogs;
 class Form;
 
@@ -113,6 +114,9 @@ SIZE PictureSize(const std::string& name);
 HICON ProgramIcon(int side);
 // Draws a built-in picture stretched over a rectangle, blended over what is there by its alpha.
 void DrawPicture(HDC dc, const std::string& name, const RECT& into);
+
+// The edit child of an editable list, which the user types into; nullptr for a pick-only list.
+HWND EditOf(const ComboBox& list);
 
 // The real dialogs of the program (message boxes, file and folder choices, help).
 std::unique_ptr<Dialogs> MakeNativeDialogs();
