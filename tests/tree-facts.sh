@@ -28,6 +28,11 @@ windows-use-no-qt() {
     ! grep -rnE '#include\s*([<"]Q|"toolkit/qt/)' src/windows src/Tarvo.cpp
 }
 
+# The window tests' support serves every implementation of the toolkit: only its qt/ folder uses Qt.
+test-support-has-no-qt() {
+    ! grep -rnE '#include\s*([<"]Q|"toolkit/qt/)' tests/support --include='*.h' --include='*.cpp' --exclude-dir=qt
+}
+
 # The controls of a window: the names its layout gives.
 controls-of() {
     grep -oE 'Kind::[A-Za-z]+, "[^"]+"' "src/windows/$1" | sed -E 's/.*"([^"]+)"/\1/' | sort -u
@@ -70,7 +75,7 @@ map-names-every-room() {
 facts=("$@")
 if [ ${#facts[@]} -eq 0 ]; then
     facts=(core-has-no-qt platform-uses-no-store rooms-use-only-what-they-may windows-use-no-qt
-        start-window-names-no-settings-control settings-window-names-no-start-control map-names-every-room)
+        test-support-has-no-qt start-window-names-no-settings-control settings-window-names-no-start-control map-names-every-room)
 fi
 failed=0
 for fact in "${facts[@]}"; do

@@ -69,6 +69,7 @@ public:
     int Run();
 
 private:
+    inline static Application* instance_ = nullptr;
     struct Native;
     std::unique_ptr<Native> native_;
     std::unique_ptr<Dialogs> realDialogs_;

@@ -64,6 +64,9 @@ protected:
     virtual void FocusAbandoned() {}
 
 private:
+    // The nearest control of ours that this one lies in (a group box, a tab sheet); nullptr for none.
+    Control* Container() const;
+
     Form& owner_;
     std::string name_;
     Handle* widget_;

@@ -97,11 +97,23 @@ protected:
 
 private:
     friend class FormWidget;
+    // The keys a form answers itself, whatever its platform calls them.
+    enum class Key { Help, Enter, Escape };
+
+    // What every form does once its window is made, and before its window goes.
+    void Register();
+    void Unregister();
     void Activated();
     void Closed();
-    bool PressKey(int key);
+    bool PressKey(Key key);
     void TakeFocus(Control& control);
     void RunExit(Control& previous);
+    // The platform's part of the focus: puts the window system's focus on the control's window, and
+    // tells which control of this window holds it (nullptr: none).
+    void ShowFocusOn(Control& control);
+    Control* WindowFocus() const;
+    // Shows the title in the caption bar, the task bar and the window switcher.
+    void ShowTitle(const std::string& title);
 
     std::string name_;
     std::string caption_;

@@ -6,11 +6,16 @@
 #include "store/TextFile.h"
 #include "support/UserInput.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
 
 namespace {
+
+#ifdef _WIN32
+constexpr const char* kProgramEnding = ".exe";
+#else
+constexpr const char* kProgramEnding = "";
+#endif
 
 void WriteConfiguration(const std::string& dat, int i) {
     const char* names[] = {"Speed", "Speed + sync", "Quality", "Quality + sync", "No options", "Mine"};
@@ -37,16 +42,16 @@ void WriteConfiguration(const std::string& dat, int i) {
 
 } // namespace
 
-LaunchSite::LaunchSite() : previousPath_(std::getenv("PATH") != nullptr ? std::getenv("PATH") : "") {
+LaunchSite::LaunchSite() {
     namespace fs = std::filesystem;
-    root = program.dir.Dir();
-    bin = root + "bin/";
-    quake = root + "quake/", qw = root + "qw/", hexen = root + "hex'en 2/";
-    for (const std::string& folder : {quake + "id1", qw + "Id1", hexen + "data1", root + "qspy", bin})
+    quake = Folder("quake"), qw = Folder("qw"), hexen = Folder("hex'en 2");
+    const std::string qspy = Folder("qspy");
+    for (const std::string& folder : {quake + "id1", qw + "Id1", hexen + "data1", qspy, bin})
         fs::create_directories(folder);
     for (const std::string& game : {quake, qw, hexen})
-        fs::copy_file(TARVO_FAKE_GAME, game + "game");
-    fs::copy_file(TARVO_FAKE_GAME, root + "qspy/qspy");
+        fs::copy_file(TARVO_FAKE_GAME, game + "game" + kProgramEnding);
+    quakeSpy = qspy + "qspy" + kProgramEnding;
+    fs::copy_file(TARVO_FAKE_GAME, quakeSpy);
     store::WriteTextFile(quake + "id1/autoexec.cfg",
                          {"bind w +forward", "echo \"Tarvo setting GL variables...\"", "gl_ztrick 0",
                           "echo \"Done!\"", "name Ranger"});
@@ -54,17 +59,18 @@ LaunchSite::LaunchSite() : previousPath_(std::getenv("PATH") != nullptr ? std::g
         {"Quake", quake, {{"Normal Game", "game -quake"}, {"CTF", "game -game ctf"}}},
         {"QuakeWorld", qw, {{"Normal Game", "game -qw"}}},
         {"Hexen II", hexen, {{"Normal Game", "game -hexen \"it's $HOME\""}, {"Portals", "game -portals"}}}};
-    quakeSpy = root + "qspy/qspy";
     for (int i = 0; i < 6; ++i)
         WriteConfiguration(program.dir.File("Tarvo.dat"), i);
-    setenv("PATH", bin.c_str(), 1);
     RecordFakeGameTo(record);
     ForgetGlideVariables();
 }
 
 LaunchSite::~LaunchSite() {
     ForgetGlideVariables();
-    setenv("PATH", previousPath_.c_str(), 1);
+}
+
+std::string LaunchSite::Folder(const std::string& name) const {
+    return (std::filesystem::path(root) / name / "").string();
 }
 
 void LaunchSite::StartShown() {

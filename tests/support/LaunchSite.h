@@ -3,15 +3,17 @@
 
 #include "support/FakeGameRecord.h"
 #include "support/Program.h"
+#include "support/TestEnvironment.h"
 
 #include <string>
 #include <utility>
 #include <vector>
 
 // A program folder as a user's who has three games, each in a folder of its own with the test game as its
-// program: Quake (with an old settings block in its autoexec.cfg), QuakeWorld, and Hexen II in a folder
-// whose name holds a blank and a quote, with only data1. Its configurations are the five built-in ones and
-// "Mine", which has options and is marked active. PATH holds only a folder of the site's own.
+// program "game" (with the system's ending for programs): Quake (with an old settings block in its
+// autoexec.cfg), QuakeWorld, and Hexen II in a folder whose name holds a blank and a quote, with only data1.
+// Its configurations are the five built-in ones and "Mine", which has options and is marked active. PATH
+// holds only a folder of the site's own. The folders are written with the system's separator.
 class LaunchSite {
 public:
     struct Game {
@@ -31,9 +33,12 @@ public:
     // the next start records anew.
     FakeGameRecord Started();
 
+    // The site's folder of that name, with its final separator.
+    std::string Folder(const std::string& name) const;
+
     Program program;
-    std::string root;
-    std::string bin; // on PATH
+    std::string root = program.dir.Dir();
+    std::string bin = Folder("bin"); // on PATH
     std::string quake, qw, hexen;
     std::vector<Game> games;
     std::string quakeSpy;
@@ -42,5 +47,5 @@ public:
     TformMain* f = nullptr;
 
 private:
-    std::string previousPath_;
+    ScopedVariable path_{"PATH", bin};
 };

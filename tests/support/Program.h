@@ -3,32 +3,23 @@
 
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
+#include "support/TestEnvironment.h"
+#include "support/UserInput.h"
 #include "windows/Shared.h"
 #include "windows/Start.h"
 #include "windows/main.h"
 
-#include <QTest>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <optional>
 
 // Tarvo started as the program entry starts it, in a fresh program directory of its own.
 class Program {
 public:
     // The logs of the programs it starts go to a state folder of its own.
-    Program() : previous_(std::filesystem::current_path()) {
-        if (const char* state = std::getenv("XDG_STATE_HOME"))
-            previousState_ = state;
-        setenv("XDG_STATE_HOME", (dir.Dir() + "state").c_str(), 1);
-    }
+    Program() : previous_(std::filesystem::current_path()) {}
     ~Program() {
         dlgStart.reset();
         std::filesystem::current_path(previous_);
-        if (previousState_)
-            setenv("XDG_STATE_HOME", previousState_->c_str(), 1);
-        else
-            unsetenv("XDG_STATE_HOME");
     }
 
     // Creates both windows with dir as the current directory.
@@ -41,14 +32,16 @@ public:
 
     // Waits while a run button waits for its started program to settle, as the event loop goes on.
     bool Settled() const {
-        return QTest::qWaitFor(
-            [this] { return !dlgStart->rbtnLaunch->Settling() && !dlgStart->rbtnQSpy->Settling(); }, 20000);
+        return user::WaitUntil(
+            [this] { return !dlgStart->rbtnLaunch->Settling() && !dlgStart->rbtnQSpy->Settling(); },
+            std::chrono::seconds(20));
     }
 
     // Where the logs of the started programs go.
     std::string StateFolder() const { return dir.Dir() + "state/tarvo/"; }
 
     TempDir dir;
+    ScopedVariable state{"XDG_STATE_HOME", dir.Dir() + "state"};
     ScriptedDialogs dialogs;
     SharedValues shared;
     std::unique_ptr<TdlgStart> dlgStart;
@@ -56,5 +49,4 @@ public:
 
 private:
     std::filesystem::path previous_;
-    std::optional<std::string> previousState_;
 };

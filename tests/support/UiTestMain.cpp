@@ -1,21 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Test programs that need widgets run them on the offscreen platform, with one application object.
-#include "toolkit/Application.h"
+// Test programs that need windows run them with one application object, made for tests.
+#include "support/TestApplication.h"
 
-#include <QApplication>
-#include <cstdlib>
 #include <gtest/gtest.h>
 
-namespace {
-constexpr int kTestDoubleClickInterval = 40;
-}
-
 int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
     testing::InitGoogleTest(&argc, argv);
-    tk::Application application(argc, argv);
-    application.SetTitle("Tarvo");
-    // An opened list ignores a release for a double-click's time; the tests wait that long at every choice.
-    QApplication::setDoubleClickInterval(kTestDoubleClickInterval);
+    const std::unique_ptr<tk::Application> application = MakeTestApplication(argc, argv);
+    application->SetTitle("Tarvo");
     return RUN_ALL_TESTS();
 }

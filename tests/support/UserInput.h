@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <chrono>
+#include <functional>
 #include <string>
 
 namespace tk {
@@ -55,5 +57,10 @@ void PickEntry(tk::ComboBox& list, int index);
 
 // Clicks the entry with the caption in the popup menu that is open.
 void ChooseMenuItem(const std::string& caption);
+
+// Waits as a person does, while the windows go on answering, their timers run and the programs they started
+// run, until the condition holds; false when it did not hold within the time.
+bool WaitUntil(const std::function<bool()>& condition,
+               std::chrono::milliseconds timeout = std::chrono::seconds(5));
 
 } // namespace user

@@ -11,6 +11,7 @@
 #include <QHelpEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QTest>
 #include <QToolTip>
 #include <filesystem>
 #include <functional>

@@ -14,23 +14,8 @@
 #include <QIcon>
 #include <QWidget>
 #include <cassert>
-#include <stdexcept>
 
 namespace tk {
-namespace {
-Application* instance = nullptr;
-
-class DepthGuard {
-public:
-    explicit DepthGuard(int& depth) : depth_(depth) { ++depth_; }
-    ~DepthGuard() { --depth_; }
-    DepthGuard(const DepthGuard&) = delete;
-    DepthGuard& operator=(const DepthGuard&) = delete;
-
-private:
-    int& depth_;
-};
-} // namespace
 
 struct Application::Native {
     Native(int& argc, char** argv) : app(argc, argv) {}
@@ -40,8 +25,8 @@ struct Application::Native {
 Application::Application(int& argc, char** argv)
     : native_(std::make_unique<Native>(argc, argv)), realDialogs_(std::make_unique<QtDialogs>()),
       dialogs_(realDialogs_.get()) {
-    assert(instance == nullptr);
-    instance = this;
+    assert(instance_ == nullptr);
+    instance_ = this;
     QApplication::setStyle(new Style);
     QApplication::setQuitOnLastWindowClosed(false);
     // The user's own focus moves (a click, Tab) inside one of our windows reach the same exit
@@ -55,12 +40,7 @@ Application::Application(int& argc, char** argv)
 
 Application::~Application() {
     realDialogs_.reset();
-    instance = nullptr;
-}
-
-Application& Application::Instance() {
-    assert(instance != nullptr);
-    return *instance;
+    instance_ = nullptr;
 }
 
 bool Application::DisplayAvailable() {
@@ -72,72 +52,12 @@ bool Application::DisplayAvailable() {
 #endif
 }
 
-void Application::SetTitle(const std::string& title) {
-    title_ = title;
-}
-
 void Application::SetDesktopEntry(const std::string& desktopFileName) {
     QGuiApplication::setDesktopFileName(ToQt(desktopFileName));
     QIcon icon;
     for (int side : kProgramIconSides)
         icon.addPixmap(ProgramIcon(side));
     QApplication::setWindowIcon(icon);
-}
-
-void Application::SetDialogs(Dialogs* dialogs) {
-    dialogs_ = dialogs != nullptr ? dialogs : realDialogs_.get();
-}
-
-Dialogs& Application::GetDialogs() {
-    return *dialogs_;
-}
-
-void Application::ShowPlainMessage(const std::string& text) {
-    dialogs_->ShowMessage(title_, text);
-}
-
-void Application::ShowInformation(const std::string& text) {
-    dialogs_->ShowInformation(title_, text);
-}
-
-void Application::ShowErrorMessage(const std::string& text) {
-    dialogs_->ShowError("Error", text);
-}
-
-void Application::HandleException(const std::exception& error) {
-    dialogs_->ShowError(title_, error.what());
-}
-
-void Application::RunHandler(const std::function<void()>& handler) {
-    if (!handler)
-        return;
-    if (handlerDepth_ > 0) {
-        handler();
-        return;
-    }
-    DepthGuard guard(handlerDepth_);
-    try {
-        handler();
-    } catch (const Abort&) {
-    } catch (const std::exception& error) {
-        HandleException(error);
-    } catch (...) {
-        HandleException(std::runtime_error("An unknown error occurred."));
-    }
-}
-
-void Application::OpenHelp(const HelpTopic& topic) {
-    dialogs_->ShowHelp(helpFile_, topic);
-}
-
-void Application::RegisterForm(Form& form) {
-    if (mainForm_ == nullptr)
-        mainForm_ = &form;
-}
-
-void Application::UnregisterForm(Form& form) {
-    if (mainForm_ == &form)
-        mainForm_ = nullptr;
 }
 
 void Application::Terminate() {

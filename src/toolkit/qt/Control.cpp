@@ -24,14 +24,6 @@ Control::~Control() {
     QtWidget(widget_)->setProperty(kControlProperty, QVariant());
 }
 
-void Control::SetFocus() {
-    owner_.MoveFocus(*this);
-}
-
-bool Control::Focused() const {
-    return owner_.ActiveControl() == this;
-}
-
 bool Control::CanFocus() const {
     return QtWidget(widget_)->isEnabled() && QtWidget(widget_)->isVisibleTo(QtWidget(widget_)->window());
 }
@@ -52,11 +44,6 @@ bool Control::Enabled() const {
     return QtWidget(widget_)->isEnabled();
 }
 
-void Control::SetHint(const std::string& hint) {
-    hint_ = hint;
-    RefreshToolTip();
-}
-
 void Control::RefreshToolTip() {
     QtWidget(widget_)->setToolTip(ToQt(ToolTip()));
 }
@@ -67,6 +54,10 @@ void Control::SetBounds(int left, int top, int width, int height) {
 
 void Control::SetTabStop(bool tabStop) {
     QtWidget(widget_)->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+Control* Control::Container() const {
+    return ControlOf(QtWidget(widget_)->parentWidget());
 }
 
 Control* ControlOf(const QWidget* widget) {

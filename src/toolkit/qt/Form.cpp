@@ -2,7 +2,6 @@
 #include "toolkit/Form.h"
 
 #include "toolkit/Application.h"
-#include "toolkit/Buttons.h"
 #include "toolkit/qt/FirstShow.h"
 #include "toolkit/qt/Fonts.h"
 #include "toolkit/qt/Pictures.h"
@@ -15,7 +14,6 @@
 #include <QKeyEvent>
 #include <QScreen>
 #include <QWidget>
-#include <algorithm>
 
 namespace tk {
 
@@ -34,11 +32,25 @@ protected:
         event->accept();
     }
     void keyPressEvent(QKeyEvent* event) override {
-        if (!form_.PressKey(event->key()))
+        if (!PressFormKey(event->key()))
             QWidget::keyPressEvent(event);
     }
 
 private:
+    bool PressFormKey(int key) {
+        switch (key) {
+        case Qt::Key_F1:
+            return form_.PressKey(Form::Key::Help);
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return form_.PressKey(Form::Key::Enter);
+        case Qt::Key_Escape:
+            return form_.PressKey(Form::Key::Escape);
+        default:
+            return false;
+        }
+    }
+
     Form& form_;
 };
 
@@ -54,36 +66,19 @@ Qt::WindowFlags FlagsFor(BorderStyle border) {
 Form::Form(std::string name, BorderStyle border)
     : name_(std::move(name)), widget_(std::make_unique<FormWidget>(*this, FlagsFor(border))) {
     widget_->setObjectName(ToQt(name_));
-    SetFont(kWindowFont);
-    Application::Instance().RegisterForm(*this);
+    Register();
 }
 
 Form::~Form() {
-    Application::Instance().UnregisterForm(*this);
-    focused_ = nullptr;
-    controls_.clear();
+    Unregister();
 }
 
 Handle* Form::Client() const {
     return HandleOf(widget_.get());
 }
 
-Control* Form::Find(const std::string& name) const {
-    auto found =
-        std::find_if(controls_.begin(), controls_.end(), [&](const auto& c) { return c->Name() == name; });
-    return found == controls_.end() ? nullptr : found->get();
-}
-
-// The main window stands for the application in the task bar and the window switcher, so they show the
-// application's title for it; its own caption is never drawn, the window having no border.
-void Form::SetCaption(const std::string& caption) {
-    caption_ = caption;
-    const bool main = Application::Instance().MainForm() == this;
-    widget_->setWindowTitle(ToQt(main ? Application::Instance().Title() : caption));
-}
-
-std::string Form::Caption() const {
-    return caption_;
+void Form::ShowTitle(const std::string& title) {
+    widget_->setWindowTitle(ToQt(title));
 }
 
 void Form::SetClientSize(int width, int height) {
@@ -127,101 +122,16 @@ void Form::Close() {
     widget_->close();
 }
 
-void Form::MoveFocus(Control& control) {
-    if (focused_ != &control) {
-        Control* previous = focused_;
-        TakeFocus(control);
-        if (previous != nullptr)
-            RunExit(*previous);
-    }
+void Form::ShowFocusOn(Control& control) {
     QtWidget(control)->setFocus(Qt::OtherFocusReason);
 }
 
-void Form::NoteUserFocus(Control& control) {
-    if (focused_ == &control)
-        return;
-    Control* previous = focused_;
-    TakeFocus(control);
-    if (previous != nullptr)
-        Application::Instance().RunHandler([this, previous] { RunExit(*previous); });
-}
-
-void Form::TakeFocus(Control& control) {
-    focused_ = &control;
-    control.FocusEntered();
-}
-
-void Form::RunExit(Control& previous) {
-    if (refusing_ == &previous)
-        refusing_ = nullptr;
-    if (previous.OnExit)
-        previous.OnExit();
-}
-
-void Form::Forget(Control& control) {
-    if (focused_ == &control)
-        focused_ = nullptr;
-    if (refusing_ == &control)
-        refusing_ = nullptr;
-}
-
-void Form::RefuseExit(Control& field) {
-    refusing_ = &field;
-    focused_ = &field;
-    QtWidget(field)->setFocus(Qt::OtherFocusReason);
-    throw Abort();
-}
-
-void Form::AbandonFocus(Control& sink) {
-    Control* previous = focused_;
-    refusing_ = nullptr;
-    TakeFocus(sink);
-    if (previous != nullptr && previous != &sink)
-        previous->FocusAbandoned();
-    QtWidget(sink)->setFocus(Qt::OtherFocusReason);
+Control* Form::WindowFocus() const {
+    return ControlOf(widget_->focusWidget());
 }
 
 int Form::TextWidth(const std::string& text) const {
     return QFontMetrics(widget_->font()).horizontalAdvance(ToQt(text));
-}
-
-void Form::ShowContextHelp() {
-    int context = helpContext_;
-    for (Control* control = ControlOf(widget_->focusWidget()); control != nullptr;
-         control = ControlOf(QtWidget(*control)->parentWidget())) {
-        if (control->HelpContext() != 0) {
-            context = control->HelpContext();
-            break;
-        }
-    }
-    if (context != 0)
-        Application::Instance().OpenHelp({context, {}});
-}
-
-bool Form::PressKey(int key) {
-    Button* button = nullptr;
-    if (key == Qt::Key_F1) {
-        ShowContextHelp();
-        return true;
-    }
-    if (key == Qt::Key_Return || key == Qt::Key_Enter)
-        button = defaultButton_;
-    else if (key == Qt::Key_Escape)
-        button = cancelButton_;
-    if (button == nullptr || !button->Enabled())
-        return false;
-    Application::Instance().RunHandler([button] { button->Click(); });
-    return true;
-}
-
-void Form::Activated() {
-    Application::Instance().RunHandler(OnActivate);
-}
-
-void Form::Closed() {
-    Application::Instance().RunHandler(OnClose);
-    if (Application::Instance().MainForm() == this)
-        Application::Instance().Terminate();
 }
 
 } // namespace tk

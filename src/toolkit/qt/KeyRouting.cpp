@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/KeyRouting.h"
 
-#include "toolkit/Application.h"
 #include "toolkit/ComboBox.h"
 #include "toolkit/qt/Widgets.h"
+#include "toolkit/shared/EntryKeys.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -13,11 +13,6 @@ namespace {
 
 bool TakesTabFocus(const Control& control) {
     return (QtWidget(control)->focusPolicy() & Qt::TabFocus) && control.CanFocus();
-}
-
-void LeaveEntry(ComboBox& list) {
-    if (Control* next = NextTabStop(list))
-        next->SetFocus();
 }
 
 // A plain character typed, as the key-press handler takes it; 0 for keys that type none.
@@ -34,35 +29,17 @@ public:
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() != QEvent::KeyPress || !list_.Editable())
+        if (event->type() != QEvent::KeyPress)
             return false;
         const auto& key = *static_cast<QKeyEvent*>(event);
-        if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) {
-            Application::Instance().RunHandler([this] { Enter(); });
-            return true;
-        }
-        if (key.key() == Qt::Key_Escape) {
-            Application::Instance().RunHandler([this] { Abandon(); });
-            return true;
-        }
-        if (const char typed = TypedCharacter(key); typed != 0 && list_.OnKeyPress)
-            Application::Instance().RunHandler([this, typed] { list_.OnKeyPress(typed); });
-        return false;
+        if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter)
+            return PressEntryKey(list_, EntryKey::Enter);
+        if (key.key() == Qt::Key_Escape)
+            return PressEntryKey(list_, EntryKey::Escape);
+        return PressEntryKey(list_, EntryKey::Character, TypedCharacter(key));
     }
 
 private:
-    void Enter() {
-        if (list_.OnKeyPress)
-            list_.OnKeyPress('\r');
-        else
-            LeaveEntry(list_);
-    }
-
-    void Abandon() {
-        list_.SetText("");
-        LeaveEntry(list_);
-    }
-
     ComboBox& list_;
 };
 

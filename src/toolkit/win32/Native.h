@@ -4,9 +4,15 @@
 #include "toolkit/Control.h"
 #include "toolkit/Fonts.h"
 
+#include <exception>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
+// The toolkit's own min and max are the standard library's.
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
 #include <windows.h>
 
 // What the Win32 implementation of the toolkit shares between its files: the windows behind handles, the
@@ -14,6 +20,7 @@
 // the Win32 tests' user input.
 namespace tk {
 
+class Dialogs;
 class Form;
 
 // Under Win32 a handle is the window of the platform part.
@@ -44,6 +51,13 @@ void SetControlOf(HWND window, Control* control);
 using MessageHook = std::function<bool(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)>;
 void HookMessages(HWND window, MessageHook hook);
 
+// No exception crosses the window system's own frames, which cannot pass it on: what a window procedure or
+// hook of ours lets out (a handler started while another runs lets its exception out) is kept at that edge,
+// and thrown again from ThrowPending, which our code calls when the call into the window system that led
+// there returns. So the exception still reaches the outer handler, as the contract says.
+void KeepAtEdge(std::exception_ptr error);
+void ThrowPending();
+
 // What a control tells its parent (WM_COMMAND, WM_NOTIFY, WM_DRAWITEM, WM_MEASUREITEM, WM_CTLCOLOR*)
 // comes back to the control itself as kReflected + the message, so that each kind of control answers its
 // own notifications. Every parent of ours reflects them: the forms' client areas, the group boxes, the tab
@@ -51,12 +65,29 @@ void HookMessages(HWND window, MessageHook hook);
 inline constexpr UINT kReflected = WM_APP + 0x1000;
 void ReflectNotifications(HWND parent);
 
+// A key message for one of our controls is first sent to the control's window as kPreviewKey, with the
+// MSG* in lParam: a control that answers TRUE has handled the key, which goes no further (a name entry
+// takes Enter and Esc so, a focused button Enter). Then a window that wants the key (WM_GETDLGCODE
+// answers DLGC_WANTMESSAGE, as a dropped-down list does for Enter and Esc) gets it; else the form takes
+// Tab, Shift+Tab, Enter, Esc and F1.
+inline constexpr UINT kPreviewKey = WM_APP + 0x0F00;
+
+// Registers a window class of ours, with the dialog background and the arrow; gives its name.
+const wchar_t* RegisterWindowClass(const wchar_t* name, WNDPROC procedure);
+
 // A plain container window of ours (a form's client area, a tab sheet): the dialog background, and the
 // notifications of its children reflected.
 const wchar_t* ContainerClass();
 
-// A child window of a system class or of ours, made on a parent's window, with the window font.
+// A child window of a system class or of ours, made on a parent's window, shown (WS_VISIBLE is added),
+// with the parent's font. Each new child lies on top of its older siblings, so that from the bottom up the
+// z-order is the order the children were made in: the tab order. The kinds that Tab stops at are made with
+// WS_TABSTOP on the control's own window; a control whose window is not the one the user types into
+// passes the focus on when its window gets WM_SETFOCUS.
 HWND MakeChild(const wchar_t* windowClass, DWORD style, Handle* parent, DWORD exStyle = 0);
+
+// The font a window draws its text in (WM_GETFONT), the window font where it has none of its own.
+HFONT FontOfWindow(HWND window);
 
 // Texts outside the toolkit are the bytes the files hold, in the ANSI code page as on the original
 // platform; the controls show them through the wide-character API.
@@ -73,7 +104,9 @@ public:
 
     const std::string& Bytes() const { return bytes_; }
     const std::wstring& Shown() const { return shown_; }
-    std::string BytesOf(const std::wstring& shown) const { return shown == shown_ ? bytes_ : FromWide(shown); }
+    std::string BytesOf(const std::wstring& shown) const {
+        return shown == shown_ ? bytes_ : FromWide(shown);
+    }
 
 private:
     std::string bytes_;
@@ -89,6 +122,27 @@ HBITMAP PictureBitmap(const std::string& name);
 SIZE PictureSize(const std::string& name);
 // The program's icon at a side, from its pictures.
 HICON ProgramIcon(int side);
+// Draws a built-in picture stretched over a rectangle, blended over what is there by its alpha.
+void DrawPicture(HDC dc, const std::string& name, const RECT& into);
+
+// The tool tips of a form's controls, one tool tip control for the form, made on first use.
+HWND ToolTipsOf(const Form& form);
+// Gives every form, those to come too, the program's icon.
+void GiveFormsProgramIcon();
+// Watches the focus moves of the window system, so that the user's own moves into one of our controls (a
+// click, a key) reach its form's NoteUserFocus. The hook goes when the thread ends or it is unhooked.
+HHOOK WatchUserFocus();
+
+// The real dialogs of the program (message boxes, file and folder choices, help).
+std::unique_ptr<Dialogs> MakeNativeDialogs();
+
+// The control before from in its window's tab order that can take the focus now (Shift+Tab); nullptr
+// when none can.
+Control* PreviousTabStop(const Control& from);
+
+// Handles a key message for one of our forms as the form does (Tab, Shift+Tab, Enter, Esc, F1); whether
+// it did, in which case the message goes no further.
+bool PressFormKey(const MSG& message);
 
 // Dispatches a message as the program's loop does: a key for one of our forms goes to the form first
 // (Tab, Enter, Esc, F1), then the message is translated and dispatched. Tests pump through here too.

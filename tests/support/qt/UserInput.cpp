@@ -152,4 +152,8 @@ void ChooseMenuItem(const std::string& caption) {
     ADD_FAILURE() << "the open menu has no entry " << caption;
 }
 
+bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout) {
+    return QTest::qWaitFor(condition, int(timeout.count()));
+}
+
 } // namespace user
