@@ -140,12 +140,15 @@ public:
         return focus != nullptr && IsChild(window_, focus) ? ControlOf(focus) : form_.ActiveControl();
     }
 
-    // Where the focus was when the window was last active; or else where Tab goes first.
-    void RestoreFocus() {
+    // Where the focus was when the window was last active, or else where Tab goes first; whether there was
+    // a control to take it.
+    bool RestoreFocus() {
         Control* control = form_.ActiveControl();
         if (control == nullptr || !control->CanFocus())
             control = FirstTabStop();
-        ::SetFocus(control != nullptr ? Hwnd(*control) : window_);
+        if (control != nullptr)
+            ::SetFocus(Hwnd(*control));
+        return control != nullptr;
     }
 
 private:
@@ -154,7 +157,8 @@ private:
         case WM_ACTIVATE:
             if (LOWORD(wParam) == WA_INACTIVE || HIWORD(wParam) != 0)
                 return false;
-            RestoreFocus();
+            if (!RestoreFocus())
+                ::SetFocus(window_);
             form_.Activated();
             return true;
         case WM_SETFOCUS:
@@ -202,7 +206,7 @@ private:
         if (to == nullptr)
             return;
         ::SetFocus(Hwnd(*to));
-        if (SendMessageW(Hwnd(*to), WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL)
+        if (GetFocus() == Hwnd(*to) && (SendMessageW(Hwnd(*to), WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL))
             SendMessageW(Hwnd(*to), EM_SETSEL, 0, -1);
     }
 
