@@ -99,8 +99,6 @@ HelpWindow::HelpWindow() {
                           ES_AUTOVSCROLL,
                       HandleOf(window_), WS_EX_CLIENTEDGE);
     SendMessageW(text_, EM_SETEVENTMASK, 0, ENM_LINK);
-    SendMessageW(text_, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN,
-                 MAKELPARAM(Scaled(kMargin), Scaled(kMargin)));
     HookKeys(text_);
     focused_ = text_;
     LayOut();
@@ -264,6 +262,11 @@ void HelpWindow::LayOut() {
     const int top = margin + height + Scaled(kSpacing);
     MoveWindow(text_, margin, top, std::max(0, int(client.right) - 2 * margin),
                std::max(0, int(client.bottom) - top - margin), TRUE);
+    // The text keeps a margin inside its frame, as a page does.
+    RECT page{};
+    GetClientRect(text_, &page);
+    InflateRect(&page, -margin, -margin / 2);
+    SendMessageW(text_, EM_SETRECT, 0, LPARAM(&page));
 }
 
 // Centred on the window help was asked from, kept inside the work area of that window's screen.
