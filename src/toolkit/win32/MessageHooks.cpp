@@ -15,9 +15,14 @@ LRESULT CALLBACK HookProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
         delete hook;
         return DefSubclassProc(window, message, wParam, lParam);
     }
-    LRESULT result = 0;
-    if ((*hook)(message, wParam, lParam, result))
-        return result;
+    try {
+        LRESULT result = 0;
+        if ((*hook)(message, wParam, lParam, result))
+            return result;
+    } catch (...) {
+        KeepAtEdge(std::current_exception());
+        return 0;
+    }
     return DefSubclassProc(window, message, wParam, lParam);
 }
 
