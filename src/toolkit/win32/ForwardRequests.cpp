@@ -18,9 +18,12 @@ UINT ComeForwardMessage() {
     return message;
 }
 
-// The title of the listening window: the folder's key, so that each program folder has its own.
+// The title of the listening window: the folder's key, so that each program folder has its own. Windows
+// names a folder alike in capitals and small letters, so the key is taken of its capitals.
 std::wstring ListenerTitle(const std::string& folder) {
-    return ToWide("Tarvo " + FolderKey(folder));
+    std::wstring capitals = ToWide(folder);
+    CharUpperBuffW(capitals.data(), DWORD(capitals.size()));
+    return ToWide("Tarvo " + FolderKey(FromWide(capitals)));
 }
 
 } // namespace

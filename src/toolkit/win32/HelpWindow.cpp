@@ -134,10 +134,11 @@ void HelpWindow::ShowCurrent() {
     const std::wstring path = ToWide(helpFile_);
     const std::string html = HelpTopicHtml(ReadWhole(path), Utf8(FullPath(path)), history_.Current());
     links_ = FillHelpText(text_, HelpBlocks(html));
+    // A button that the walk disables under the user's focus hands it to the text.
+    const HWND focus = GetFocus();
     EnableWindow(back_, history_.CanGoBack());
     EnableWindow(forward_, history_.CanGoForward());
-    // A button that the walk disabled under the user's focus hands it to the text.
-    if (const HWND focus = GetFocus(); focus != nullptr && !IsWindowEnabled(focus) && IsChild(window_, focus))
+    if (focus != nullptr && IsChild(window_, focus) && !IsWindowEnabled(focus))
         SetFocus(text_);
 }
 
