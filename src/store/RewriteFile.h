@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/ReplacementFile.h"
+
 #include <cstdint>
 #include <functional>
 #include <ostream>
@@ -35,6 +37,21 @@ void RewriteFile(const std::string& path, const std::string& bytes, const Stream
 bool RewriteFileIfChanged(const std::string& path, const std::string& bytes,
                           const StreamWriter& writer = WriteAll, Flush flush = Flush::None,
                           NewFile newFile = NewFile::Data);
+
+// The rewrites of one walk over many files, which find each folder on their way once: the folders found for
+// one file serve the files after it (see platform::ReplacementFolders). Each rewrite is RewriteFile's, or
+// RewriteFileIfChanged's.
+class FileRewrites {
+public:
+    void Rewrite(const std::string& path, const std::string& bytes, const StreamWriter& writer = WriteAll,
+                 Flush flush = Flush::ToDisk, NewFile newFile = NewFile::Data);
+    bool RewriteIfChanged(const std::string& path, const std::string& bytes,
+                          const StreamWriter& writer = WriteAll, Flush flush = Flush::None,
+                          NewFile newFile = NewFile::Data);
+
+private:
+    platform::ReplacementFolders folders_;
+};
 
 // Puts bytes at path where nothing stands there: they go to a new file beside it, which takes the name only
 // while the name is still free, so that the file is whole or absent, even after a crash. What stands there,

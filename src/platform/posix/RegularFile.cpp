@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/RegularFile.h"
 
+#include "platform/posix/ReadInto.h"
 #include "platform/posix/SystemReasons.h"
 
 #include <fcntl.h>
@@ -27,23 +28,6 @@ int OpenRegularFile(const std::string& path, struct stat& status, std::optional<
         return file;
     close(file);
     return -1;
-}
-
-// Reads into bytes from offset on until it is full or the file ends; false on a failure.
-bool ReadAt(int file, std::string& bytes, off_t offset) {
-    std::size_t got = 0;
-    while (got < bytes.size()) {
-        const ssize_t n = pread(file, bytes.data() + got, bytes.size() - got, offset + off_t(got));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return false;
-        if (n == 0)
-            break;
-        got += std::size_t(n);
-    }
-    bytes.resize(got);
-    return true;
 }
 
 FileContent ReadOpenFile(int file, const struct stat& status) {
@@ -83,7 +67,7 @@ FilePart ReadRegularFilePart(const std::string& path, std::uint64_t offset, std:
         return part;
     part.fileSize = std::uint64_t(status.st_size);
     std::string bytes(offset < part.fileSize ? size : 0, '\0');
-    if (ReadAt(file, bytes, off_t(offset)))
+    if (ReadInto(file, bytes, off_t(offset), bytes.size()))
         part.bytes = std::move(bytes);
     else
         part.error = SystemError("Reading");
