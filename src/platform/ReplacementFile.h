@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/FailedStep.h"
+#include "platform/RegularFile.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -47,6 +48,9 @@ public:
     std::optional<FailedStep> Find(const std::string& path);
     // After Find: why the folder found would take no new file; nothing when it would.
     std::optional<FailedStep> FolderRefusal() const;
+    // After Find, refusing or not: the file found, read where it was found by the rules of ReadRegularFile,
+    // never through a link put there since; nothing, as for no file, where Find found no place.
+    FileContent Read() const;
     // After a Find that refused nothing: whether the file found holds exactly bytes. It is read where it was
     // found, never through a link put there since; a file that cannot be read holds nothing.
     bool Holds(const std::string& bytes) const;

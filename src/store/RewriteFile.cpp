@@ -93,6 +93,26 @@ bool FileRewrites::RewriteIfChanged(const std::string& path, const std::string& 
     return true;
 }
 
+// What stands beyond a way that is refused is read as the path leads, so that its read failure comes first;
+// a change that writes nothing writes nothing there either, and meets no refusal.
+bool FileRewrites::Update(const std::string& path, const FileChange& change, const StreamWriter& writer,
+                          Flush flush) {
+    platform::ReplacementFile file(folders_);
+    const auto refusal = file.Find(path);
+    platform::FileContent old = file.Read();
+    if (refusal && !old.bytes && !old.error)
+        old = platform::ReadRegularFile(path);
+    ThrowIfFailed(old.error, path);
+    const std::optional<std::string> bytes = change(old.bytes);
+    if (!bytes)
+        return false;
+    ThrowIfFailed(refusal, path);
+    if (old.bytes == bytes && !file.FolderRefusal())
+        return false;
+    Replace(file, path, *bytes, writer, flush, NewFile::Data);
+    return true;
+}
+
 void RewriteFile(const std::string& path, const std::string& bytes, const StreamWriter& writer, Flush flush,
                  NewFile newFile) {
     FileRewrites().Rewrite(path, bytes, writer, flush, newFile);
@@ -101,6 +121,10 @@ void RewriteFile(const std::string& path, const std::string& bytes, const Stream
 bool RewriteFileIfChanged(const std::string& path, const std::string& bytes, const StreamWriter& writer,
                           Flush flush, NewFile newFile) {
     return FileRewrites().RewriteIfChanged(path, bytes, writer, flush, newFile);
+}
+
+bool UpdateFile(const std::string& path, const FileChange& change, const StreamWriter& writer, Flush flush) {
+    return FileRewrites().Update(path, change, writer, flush);
 }
 
 bool PlaceNewFile(const std::string& path, const std::string& bytes, const StreamWriter& writer) {

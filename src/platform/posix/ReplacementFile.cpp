@@ -2,6 +2,7 @@
 #include "platform/ReplacementFile.h"
 
 #include "platform/posix/ReadInto.h"
+#include "platform/posix/RegularFileAt.h"
 #include "platform/posix/SystemReasons.h"
 #include "platform/posix/WritePlace.h"
 
@@ -89,6 +90,12 @@ std::optional<FailedStep> ReplacementFile::Find(const std::string& path) {
 
 std::optional<FailedStep> ReplacementFile::FolderRefusal() const {
     return found_->place.folder->NewFileRefusal();
+}
+
+FileContent ReplacementFile::Read() const {
+    if (!found_ || !found_->place.folder || !found_->place.status)
+        return {};
+    return ReadRegularFileAt(int(folder_), target_, O_NOFOLLOW);
 }
 
 bool ReplacementFile::Holds(const std::string& bytes) const {

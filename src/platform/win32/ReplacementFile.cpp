@@ -107,6 +107,10 @@ std::optional<FailedStep> ReplacementFile::FolderRefusal() const {
     return std::nullopt;
 }
 
+FileContent ReplacementFile::Read() const {
+    return found_ && !target_.empty() ? ReadRegularFile(target_) : FileContent{};
+}
+
 bool ReplacementFile::Holds(const std::string& bytes) const {
     const FilePart old = ReadRegularFilePart(target_, 0, bytes.size());
     return old.fileSize == bytes.size() && old.bytes == bytes;
