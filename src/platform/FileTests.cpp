@@ -21,6 +21,11 @@ bool DirectoryExists(const std::string& path) {
     return std::filesystem::is_directory(path, error);
 }
 
+bool NameTaken(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::exists(std::filesystem::symlink_status(path, error));
+}
+
 bool SameDirectory(const std::string& one, const std::string& other) {
     std::error_code error;
     return DirectoryExists(one) && DirectoryExists(other) && std::filesystem::equivalent(one, other, error) &&

@@ -9,6 +9,8 @@ namespace platform {
 // A file exists when something that is not a directory stands at the path.
 bool FileExists(const std::string& path);
 bool DirectoryExists(const std::string& path);
+// Whether anything at all stands at the path: a file, a folder, or a link, even one that points nowhere.
+bool NameTaken(const std::string& path);
 // Whether two paths name one existing directory, however each is written (a link, a doubled separator).
 bool SameDirectory(const std::string& one, const std::string& other);
 // Deletes a file; false when it could not be deleted.

@@ -22,6 +22,10 @@ public:
 protected:
     // A kind of box whose platform part is made by the descendant.
     CheckBox(Form& owner, std::string name, Made button);
+
+private:
+    // The platform part: shows the state without a click (a radio button's siblings give theirs up).
+    void ShowChecked(bool checked);
 };
 
 class RadioButton : public CheckBox {

@@ -30,7 +30,11 @@ protected:
     void FocusAbandoned() override;
 
 private:
+    // The platform part: the text shown without the change handler, the start of it brought into view,
+    // and whether the user is in the field now.
+    void ShowText(const std::string& text);
     void ShowStart();
+    bool Editing() const;
 
     std::string setText_;     // the bytes the text was last set with, which it stands for while it is shown
     std::string untypedText_; // the text when the focus came or the program set it

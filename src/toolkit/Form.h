@@ -100,6 +100,9 @@ private:
     // The keys a form answers itself, whatever its platform calls them.
     enum class Key { Help, Enter, Escape };
 
+    // What every form does once its window is made, and before its window goes.
+    void Register();
+    void Unregister();
     void Activated();
     void Closed();
     bool PressKey(Key key);
@@ -109,6 +112,8 @@ private:
     // tells which control of this window holds it (nullptr: none).
     void ShowFocusOn(Control& control);
     Control* WindowFocus() const;
+    // Shows the title in the caption bar, the task bar and the window switcher.
+    void ShowTitle(const std::string& title);
 
     std::string name_;
     std::string caption_;

@@ -15,6 +15,13 @@ public:
     void SetCaption(const std::string& caption);
     void SetWordWrap(bool wrap);
     void SetCentered(bool centered);
+
+private:
+    // The platform part: lays the caption out as the two settings say.
+    void ShowAlignment();
+
+    bool wordWrap_ = false;
+    bool centered_ = false;
 };
 
 } // namespace tk

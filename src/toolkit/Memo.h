@@ -13,7 +13,7 @@ class Memo : public Control {
 public:
     Memo(Form& owner, std::string name, Handle* parent);
     void SetLines(const std::vector<std::string>& lines);
-    std::vector<std::string> Lines() const;
+    std::vector<std::string> Lines() const { return lines_; }
 
 private:
     std::vector<std::string> lines_;

@@ -28,6 +28,13 @@ public:
 private:
     int IndexOf(const TabSheet& page) const;
     template <class Change> void ChangeFromCode(Change change);
+    // The platform part: the tab row and the page on show, as the user sees them. Each change runs no
+    // page-change handler. A tab's visibility is the page's own (TabSheet::tabVisible_), already set when
+    // ShowTab shows it.
+    void ShowNewTab(int index);
+    int ShownPage() const; // -1: none
+    void ShowPage(int index);
+    void ShowTab(int index, bool visible);
 
     std::vector<TabSheet*> pages_;
 };
@@ -40,6 +47,7 @@ public:
 private:
     friend class PageControl;
     std::string caption_;
+    bool tabVisible_ = true;
 };
 
 } // namespace tk

@@ -52,11 +52,6 @@ Button::Button(Form& owner, std::string name, Made button) : Control(owner, std:
     QtButton(*this)->installEventFilter(new EnterClicks(*this));
 }
 
-void Button::Click() {
-    if (OnClick)
-        OnClick();
-}
-
 std::string Button::Caption() const {
     return FromQt(QtButton(*this)->text());
 }

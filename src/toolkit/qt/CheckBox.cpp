@@ -24,15 +24,9 @@ bool CheckBox::Checked() const {
     return QtButton(*this)->isChecked();
 }
 
-void CheckBox::SetChecked(bool checked) {
-    if (checked == Checked())
-        return;
-    {
-        const QSignalBlocker block(QtButton(*this));
-        QtButton(*this)->setChecked(checked);
-    }
-    if (OnClick)
-        OnClick();
+void CheckBox::ShowChecked(bool checked) {
+    const QSignalBlocker block(QtButton(*this));
+    QtButton(*this)->setChecked(checked);
 }
 
 std::string CheckBox::Caption() const {

@@ -23,22 +23,13 @@ std::string Edit::Text() const {
     return ShownText(setText_).BytesOf(QtLineEdit(*this)->text());
 }
 
-void Edit::SetText(const std::string& text) {
-    untypedText_ = text;
-    if (text == Text() && !changeOnEverySet_)
-        return;
-    {
-        const QSignalBlocker block(QtLineEdit(*this));
-        setText_ = text;
-        QtLineEdit(*this)->setText(ToQt(text));
-    }
-    if (path_) {
-        RefreshToolTip();
-        if (!QtLineEdit(*this)->hasFocus())
-            ShowStart();
-    }
-    if (OnChange)
-        OnChange();
+void Edit::ShowText(const std::string& text) {
+    const QSignalBlocker block(QtLineEdit(*this));
+    QtLineEdit(*this)->setText(ToQt(text));
+}
+
+bool Edit::Editing() const {
+    return QtLineEdit(*this)->hasFocus();
 }
 
 void Edit::ShowAsPath() {
@@ -55,24 +46,8 @@ void Edit::ShowAsPath() {
     ShowStart();
 }
 
-std::string Edit::ToolTip() const {
-    const std::string text = Text();
-    if (!path_ || text.empty())
-        return Control::ToolTip();
-    return Hint().empty() ? text : Hint() + "\n" + text;
-}
-
 void Edit::ShowStart() {
     QtLineEdit(*this)->setCursorPosition(0);
-}
-
-void Edit::FocusEntered() {
-    untypedText_ = Text();
-}
-
-void Edit::FocusAbandoned() {
-    if (Text() != untypedText_)
-        SetText(untypedText_);
 }
 
 } // namespace tk

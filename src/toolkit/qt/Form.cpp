@@ -66,30 +66,19 @@ Qt::WindowFlags FlagsFor(BorderStyle border) {
 Form::Form(std::string name, BorderStyle border)
     : name_(std::move(name)), widget_(std::make_unique<FormWidget>(*this, FlagsFor(border))) {
     widget_->setObjectName(ToQt(name_));
-    SetFont(kWindowFont);
-    Application::Instance().RegisterForm(*this);
+    Register();
 }
 
 Form::~Form() {
-    Application::Instance().UnregisterForm(*this);
-    focused_ = nullptr;
-    controls_.clear();
+    Unregister();
 }
 
 Handle* Form::Client() const {
     return HandleOf(widget_.get());
 }
 
-// The main window stands for the application in the task bar and the window switcher, so they show the
-// application's title for it; its own caption is never drawn, the window having no border.
-void Form::SetCaption(const std::string& caption) {
-    caption_ = caption;
-    const bool main = Application::Instance().MainForm() == this;
-    widget_->setWindowTitle(ToQt(main ? Application::Instance().Title() : caption));
-}
-
-std::string Form::Caption() const {
-    return caption_;
+void Form::ShowTitle(const std::string& title) {
+    widget_->setWindowTitle(ToQt(title));
 }
 
 void Form::SetClientSize(int width, int height) {

@@ -2,11 +2,11 @@
 #include "toolkit/ForwardRequests.h"
 
 #include "toolkit/Application.h"
+#include "toolkit/shared/FolderKey.h"
 
 #include <QDir>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <cstdint>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -17,20 +17,13 @@ const QByteArray kRequest = "come forward\n";
 const QByteArray kAnswer = "in front\n";
 constexpr int kAnswerWaitMs = 5000;
 
-// The same name for the same folder in every build: FNV-1a of its path.
-QString FolderKey(const std::string& folder) {
-    std::uint64_t hash = 14695981039346656037ull;
-    for (const unsigned char byte : folder)
-        hash = (hash ^ byte) * 1099511628211ull;
-    return QString::number(qulonglong(hash), 16);
-}
-
 // The runtime folder is the user's own; the shared temporary folder stands in where a session has none.
 QString SocketPath(const std::string& folder) {
     QString base = qEnvironmentVariable("XDG_RUNTIME_DIR");
     if (!QDir::isAbsolutePath(base) || !QDir(base).exists())
         base = QDir::tempPath();
-    return base + "/tarvo-" + QString::number(getuid()) + "-" + FolderKey(folder) + ".socket";
+    return base + "/tarvo-" + QString::number(getuid()) + "-" + QString::fromStdString(FolderKey(folder)) +
+           ".socket";
 }
 
 // In a shared folder another user could stand in for the running program: only our own is believed.

@@ -2,6 +2,7 @@
 #include "toolkit/qt/HelpViewer.h"
 
 #include "toolkit/qt/Text.h"
+#include "toolkit/shared/HelpPage.h"
 
 #include <QApplication>
 #include <QFile>
@@ -19,24 +20,8 @@
 namespace tk {
 namespace {
 
-constexpr const char* kContentsTopic = "HelpContents1";
 constexpr int kWidth = 560;
 constexpr int kHeight = 480;
-
-QString NotFound(const QString& what) {
-    return "<h3>Help is not available</h3><p>" + what + "</p>";
-}
-
-// The HTML of the topic with this id; empty when the page has none.
-std::string HelpSection(const std::string& page, const std::string& anchor) {
-    const std::string start = "<div id=\"" + anchor + "\">";
-    const auto begin = page.find(start);
-    if (begin == std::string::npos)
-        return {};
-    const auto end = page.find("</div>", begin);
-    const auto content = begin + start.size();
-    return page.substr(content, end == std::string::npos ? std::string::npos : end - content);
-}
 
 QPushButton* AddButton(QHBoxLayout& row, const char* caption, const QKeySequence& key) {
     auto* button = new QPushButton(caption);
@@ -47,10 +32,6 @@ QPushButton* AddButton(QHBoxLayout& row, const char* caption, const QKeySequence
 }
 
 } // namespace
-
-std::string HelpAnchor(const HelpTopic& topic) {
-    return topic.context != 0 ? "context-" + std::to_string(topic.context) : topic.name;
-}
 
 HelpViewer::HelpViewer() : window_(std::make_unique<QWidget>()), browser_(new QTextBrowser) {
     window_->setWindowTitle("Tarvo Help");
@@ -66,9 +47,15 @@ HelpViewer::HelpViewer() : window_(std::make_unique<QWidget>()), browser_(new QT
     browser_->setOpenLinks(false);
     QObject::connect(browser_, &QTextBrowser::anchorClicked, browser_,
                      [this](const QUrl& link) { FollowLink(link); });
-    QObject::connect(back_, &QAbstractButton::clicked, browser_, [this] { Step(-1); });
-    QObject::connect(forward_, &QAbstractButton::clicked, browser_, [this] { Step(1); });
-    QObject::connect(contents_, &QAbstractButton::clicked, browser_, [this] { Go(kContentsTopic); });
+    QObject::connect(back_, &QAbstractButton::clicked, browser_, [this] {
+        history_.Back();
+        ShowCurrent();
+    });
+    QObject::connect(forward_, &QAbstractButton::clicked, browser_, [this] {
+        history_.Forward();
+        ShowCurrent();
+    });
+    QObject::connect(contents_, &QAbstractButton::clicked, browser_, [this] { Go(kHelpContents); });
     QObject::connect(new QShortcut(Qt::Key_Escape, window_.get()), &QShortcut::activated, window_.get(),
                      &QWidget::close);
 }
@@ -85,38 +72,19 @@ void HelpViewer::Open(const std::string& helpFile, const HelpTopic& topic) {
     window_->activateWindow();
 }
 
-// A new topic ends the walk forward from the one shown.
 void HelpViewer::Go(const std::string& anchor) {
-    if (history_.empty() || history_[at_] != anchor) {
-        if (!history_.empty())
-            history_.resize(at_ + 1);
-        history_.push_back(anchor);
-        at_ = history_.size() - 1;
-    }
-    Step(0);
+    history_.Go(anchor);
+    ShowCurrent();
 }
 
-void HelpViewer::Step(int by) {
-    at_ = std::size_t(std::ptrdiff_t(at_) + by);
-    ShowTopic(history_[at_]);
-    back_->setEnabled(at_ > 0);
-    forward_->setEnabled(at_ + 1 < history_.size());
-}
-
-void HelpViewer::ShowTopic(const std::string& anchor) {
+void HelpViewer::ShowCurrent() {
     QFile file(ToQt(helpFile_));
-    const QString path = QFileInfo(file).absoluteFilePath().toHtmlEscaped();
-    if (!file.open(QIODevice::ReadOnly)) {
-        browser_->setHtml(NotFound("The help file " + path + " could not be read."));
-        return;
-    }
-    const std::string section = HelpSection(file.readAll().toStdString(), anchor);
-    if (section.empty()) {
-        browser_->setHtml(NotFound("The help file " + path + " has no topic " +
-                                   QString::fromStdString(anchor).toHtmlEscaped() + "."));
-        return;
-    }
-    browser_->setHtml(QString::fromUtf8(section));
+    const std::optional<std::string> page =
+        file.open(QIODevice::ReadOnly) ? std::optional(file.readAll().toStdString()) : std::nullopt;
+    const std::string path = QFileInfo(file).absoluteFilePath().toStdString();
+    browser_->setHtml(QString::fromStdString(HelpTopicHtml(page, path, history_.Current())));
+    back_->setEnabled(history_.CanGoBack());
+    forward_->setEnabled(history_.CanGoForward());
 }
 
 void HelpViewer::FollowLink(const QUrl& link) {

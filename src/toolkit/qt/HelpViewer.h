@@ -2,11 +2,10 @@
 #pragma once
 
 #include "toolkit/Dialogs.h"
+#include "toolkit/shared/HelpHistory.h"
 
-#include <cstddef>
 #include <memory>
 #include <string>
-#include <vector>
 
 class QAbstractButton;
 class QTextBrowser;
@@ -15,10 +14,9 @@ class QWidget;
 
 namespace tk {
 
-// The help file is one HTML page of topics, each a <div> whose id names it: its name, or "context-N"
-// for a help context number. The viewer shows one topic at a time; a link to "#id" opens that topic.
-// Back and Forward walk the topics shown, Contents opens the contents topic, Esc closes the viewer. It
-// keeps its size and place while the program runs.
+// The viewer shows one topic of the help file (toolkit/shared/HelpPage.h) at a time; a link to "#id"
+// opens that topic. Back and Forward walk the topics shown, Contents opens the contents topic, Esc closes the
+// viewer. It keeps its size and place while the program runs.
 class HelpViewer {
 public:
     HelpViewer();
@@ -35,8 +33,7 @@ public:
 
 private:
     void Go(const std::string& anchor);
-    void Step(int by);
-    void ShowTopic(const std::string& anchor);
+    void ShowCurrent();
     void FollowLink(const QUrl& link);
     void CentreOnActiveWindow();
 
@@ -46,10 +43,7 @@ private:
     QAbstractButton* forward_;
     QAbstractButton* contents_;
     std::string helpFile_;
-    std::vector<std::string> history_;
-    std::size_t at_ = 0;
+    HelpHistory history_;
 };
-
-std::string HelpAnchor(const HelpTopic& topic);
 
 } // namespace tk

@@ -19,13 +19,10 @@ void Label::SetCaption(const std::string& caption) {
     static_cast<QLabel*>(QtWidget(*this))->setText(ToQt(caption));
 }
 
-void Label::SetWordWrap(bool wrap) {
-    static_cast<QLabel*>(QtWidget(*this))->setWordWrap(wrap);
-}
-
-void Label::SetCentered(bool centered) {
-    static_cast<QLabel*>(QtWidget(*this))
-        ->setAlignment(centered ? Qt::AlignHCenter | Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop);
+void Label::ShowAlignment() {
+    auto* label = static_cast<QLabel*>(QtWidget(*this));
+    label->setWordWrap(wordWrap_);
+    label->setAlignment(centered_ ? Qt::AlignHCenter | Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop);
 }
 
 } // namespace tk

@@ -24,8 +24,4 @@ void Memo::SetLines(const std::vector<std::string>& lines) {
     static_cast<QPlainTextEdit*>(QtWidget(*this))->setPlainText(shown.join(QChar('\n')));
 }
 
-std::vector<std::string> Memo::Lines() const {
-    return lines_;
-}
-
 } // namespace tk

@@ -7,7 +7,6 @@
 
 #include <QSignalBlocker>
 #include <QTabWidget>
-#include <algorithm>
 
 namespace tk {
 
@@ -19,50 +18,23 @@ PageControl::PageControl(Form& owner, std::string name, Handle* parent)
                      [this](int) { Application::Instance().RunHandler(OnChange); });
 }
 
-void PageControl::AddPage(TabSheet& page, const std::string& caption) {
-    page.caption_ = caption;
-    pages_.push_back(&page);
+void PageControl::ShowNewTab(int index) {
     const QSignalBlocker block(QtTabs(*this));
-    QtTabs(*this)->addTab(QtWidget(page), ToQt(caption));
+    QtTabs(*this)->addTab(QtWidget(*pages_[size_t(index)]), ToQt(pages_[size_t(index)]->Caption()));
 }
 
-int PageControl::IndexOf(const TabSheet& page) const {
-    return int(std::find(pages_.begin(), pages_.end(), &page) - pages_.begin());
+int PageControl::ShownPage() const {
+    return QtTabs(*this)->currentIndex();
 }
 
-TabSheet* PageControl::ActivePage() const {
-    const int index = QtTabs(*this)->currentIndex();
-    return index >= 0 && index < int(pages_.size()) ? pages_[size_t(index)] : nullptr;
+void PageControl::ShowPage(int index) {
+    const QSignalBlocker block(QtTabs(*this));
+    QtTabs(*this)->setCurrentIndex(index);
 }
 
-template <class Change> void PageControl::ChangeFromCode(Change change) {
-    const TabSheet* before = ActivePage();
-    {
-        const QSignalBlocker block(QtTabs(*this));
-        change();
-    }
-    if (ActivePage() != before && OnChange)
-        OnChange();
-}
-
-void PageControl::SetActivePage(TabSheet& page) {
-    ChangeFromCode([&] { QtTabs(*this)->setCurrentIndex(IndexOf(page)); });
-}
-
-void PageControl::SetTabVisible(TabSheet& page, bool visible) {
-    ChangeFromCode([&] { QtTabs(*this)->setTabVisible(IndexOf(page), visible); });
-}
-
-bool PageControl::TabVisible(const TabSheet& page) const {
-    return QtTabs(*this)->isTabVisible(IndexOf(page));
-}
-
-std::vector<std::string> PageControl::VisibleCaptions() const {
-    std::vector<std::string> captions;
-    for (const TabSheet* page : pages_)
-        if (TabVisible(*page))
-            captions.push_back(page->Caption());
-    return captions;
+void PageControl::ShowTab(int index, bool visible) {
+    const QSignalBlocker block(QtTabs(*this));
+    QtTabs(*this)->setTabVisible(index, visible);
 }
 
 TabSheet::TabSheet(Form& owner, std::string name, Handle*)

@@ -34,13 +34,6 @@ MenuItem& PopupMenu::AddItem(const std::string& name, const std::string& caption
     return *item;
 }
 
-MenuItem* PopupMenu::Item(const std::string& name) const {
-    for (const auto& item : items_)
-        if (item->Name() == name)
-            return item.get();
-    return nullptr;
-}
-
 void PopupMenu::Popup(int screenX, int screenY) {
     Application::Instance().RunHandler(OnPopup);
     QtMenu(*this)->popup(QPoint(screenX, screenY));

@@ -8,10 +8,34 @@
 
 namespace tk {
 
+void Form::Register() {
+    SetFont(kWindowFont);
+    Application::Instance().RegisterForm(*this);
+}
+
+// The controls go before the window they lie in.
+void Form::Unregister() {
+    Application::Instance().UnregisterForm(*this);
+    focused_ = nullptr;
+    controls_.clear();
+}
+
 Control* Form::Find(const std::string& name) const {
     auto found =
         std::find_if(controls_.begin(), controls_.end(), [&](const auto& c) { return c->Name() == name; });
     return found == controls_.end() ? nullptr : found->get();
+}
+
+// The main window stands for the application in the task bar and the window switcher, so they show the
+// application's title for it; its own caption is never drawn, the window having no border.
+void Form::SetCaption(const std::string& caption) {
+    caption_ = caption;
+    const bool main = Application::Instance().MainForm() == this;
+    ShowTitle(main ? Application::Instance().Title() : caption);
+}
+
+std::string Form::Caption() const {
+    return caption_;
 }
 
 void Form::MoveFocus(Control& control) {

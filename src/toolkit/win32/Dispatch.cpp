@@ -16,10 +16,11 @@ bool ControlTookKey(const MSG& message) {
 } // namespace
 
 void DispatchOurs(MSG& message) {
-    if (ControlTookKey(message) || PressFormKey(message))
-        return;
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
+    if (!ControlTookKey(message) && !PressFormKey(message)) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    ThrowPending();
 }
 
 // The loop's end stays queued for the loop.

@@ -4,6 +4,7 @@
 #include "toolkit/Control.h"
 #include "toolkit/Fonts.h"
 
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -19,6 +20,7 @@
 // the Win32 tests' user input.
 namespace tk {
 
+class ComboBox;
 class Dialogs;
 class Form;
 
@@ -50,6 +52,13 @@ void SetControlOf(HWND window, Control* control);
 using MessageHook = std::function<bool(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)>;
 void HookMessages(HWND window, MessageHook hook);
 
+// No exception crosses the window system's own frames, which cannot pass it on: what a window procedure or
+// hook of ours lets out (a handler started while another runs lets its exception out) is kept at that edge,
+// and thrown again from ThrowPending, which our code calls when the call into the window system that led
+// there returns. So the exception still reaches the outer handler, as the contract says.
+void KeepAtEdge(std::exception_ptr error);
+void ThrowPending();
+
 // What a control tells its parent (WM_COMMAND, WM_NOTIFY, WM_DRAWITEM, WM_MEASUREITEM, WM_CTLCOLOR*)
 // comes back to the control itself as kReflected + the message, so that each kind of control answers its
 // own notifications. Every parent of ours reflects them: the forms' client areas, the group boxes, the tab
@@ -63,6 +72,9 @@ void ReflectNotifications(HWND parent);
 // answers DLGC_WANTMESSAGE, as a dropped-down list does for Enter and Esc) gets it; else the form takes
 // Tab, Shift+Tab, Enter, Esc and F1.
 inline constexpr UINT kPreviewKey = WM_APP + 0x0F00;
+
+// Registers a window class of ours, with the dialog background and the arrow; gives its name.
+const wchar_t* RegisterWindowClass(const wchar_t* name, WNDPROC procedure);
 
 // A plain container window of ours (a form's client area, a tab sheet): the dialog background, and the
 // notifications of its children reflected.
@@ -111,6 +123,18 @@ HBITMAP PictureBitmap(const std::string& name);
 SIZE PictureSize(const std::string& name);
 // The program's icon at a side, from its pictures.
 HICON ProgramIcon(int side);
+// Draws a built-in picture stretched over a rectangle, blended over what is there by its alpha.
+void DrawPicture(HDC dc, const std::string& name, const RECT& into);
+
+// The edit child of an editable list, which the user types into; nullptr for a pick-only list.
+HWND EditOf(const ComboBox& list);
+// The tool tips of a form's controls, one tool tip control for the form, made on first use.
+HWND ToolTipsOf(const Form& form);
+// Gives every form, those to come too, the program's icon.
+void GiveFormsProgramIcon();
+// Watches the focus moves of the window system, so that the user's own moves into one of our controls (a
+// click, a key) reach its form's NoteUserFocus. The hook goes when the thread ends or it is unhooked.
+HHOOK WatchUserFocus();
 
 // The real dialogs of the program (message boxes, file and folder choices, help).
 std::unique_ptr<Dialogs> MakeNativeDialogs();

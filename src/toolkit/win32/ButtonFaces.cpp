@@ -1,0 +1,136 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "toolkit/win32/ButtonFaces.h"
+
+#include "toolkit/win32/Notifications.h"
+
+#include <memory>
+#include <vector>
+
+namespace tk {
+namespace {
+
+bool Hovered(HWND button) {
+    POINT at;
+    return GetCursorPos(&at) && WindowFromPoint(at) == button;
+}
+
+// The parent's background and, bottom first, the controls beneath the button, drawn as they show
+// themselves (WM_PRINTCLIENT): a picture under a flat button shows around its glyph.
+void DrawBeneath(HWND button, HDC dc) {
+    RECT face;
+    GetClientRect(button, &face);
+    FillRect(dc, &face, GetSysColorBrush(COLOR_BTNFACE));
+    MapWindowPoints(button, GetParent(button), reinterpret_cast<POINT*>(&face), 2);
+    std::vector<HWND> beneath;
+    for (HWND below = GetWindow(button, GW_HWNDNEXT); below != nullptr;
+         below = GetWindow(below, GW_HWNDNEXT)) {
+        RECT area;
+        RECT common;
+        GetWindowRect(below, &area);
+        MapWindowPoints(nullptr, GetParent(button), reinterpret_cast<POINT*>(&area), 2);
+        if (IsWindowVisible(below) && IntersectRect(&common, &face, &area))
+            beneath.push_back(below);
+    }
+    for (auto below = beneath.rbegin(); below != beneath.rend(); ++below) {
+        POINT origin{0, 0};
+        MapWindowPoints(*below, button, &origin, 1);
+        POINT previous;
+        SetViewportOrgEx(dc, origin.x, origin.y, &previous);
+        SendMessageW(*below, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT | PRF_ERASEBKGND);
+        SetViewportOrgEx(dc, previous.x, previous.y, nullptr);
+    }
+}
+
+std::string ShownGlyph(const std::string& glyph, bool disabled) {
+    const std::string greyed = glyph + "-disabled";
+    return disabled && PictureBitmap(greyed) != nullptr ? greyed : glyph;
+}
+
+// The glyph and the caption, centred together; moved down and right by shift while the button is down.
+void DrawContent(const DRAWITEMSTRUCT& item, const std::string& glyph, int shift) {
+    const bool disabled = (item.itemState & ODS_DISABLED) != 0;
+    const std::string picture = ShownGlyph(glyph, disabled);
+    const SIZE pictureSize = glyph.empty() ? SIZE{0, 0} : PictureSize(picture);
+    const std::wstring caption = WindowTextOf(item.hwndItem);
+    HGDIOBJ font =
+        SelectObject(item.hDC, reinterpret_cast<HGDIOBJ>(SendMessageW(item.hwndItem, WM_GETFONT, 0, 0)));
+    SIZE textSize{0, 0};
+    GetTextExtentPoint32W(item.hDC, caption.c_str(), int(caption.size()), &textSize);
+    const int gap = pictureSize.cx > 0 && textSize.cx > 0 ? 4 : 0;
+    int left = (item.rcItem.left + item.rcItem.right - pictureSize.cx - gap - textSize.cx) / 2 + shift;
+    const int middle = (item.rcItem.top + item.rcItem.bottom) / 2 + shift;
+    if (pictureSize.cx > 0) {
+        const int top = middle - pictureSize.cy / 2;
+        DrawPicture(item.hDC, picture, RECT{left, top, left + pictureSize.cx, top + pictureSize.cy});
+        left += pictureSize.cx + gap;
+    }
+    if (!caption.empty()) {
+        SetBkMode(item.hDC, TRANSPARENT);
+        SetTextColor(item.hDC, GetSysColor(disabled ? COLOR_GRAYTEXT : COLOR_BTNTEXT));
+        TextOutW(item.hDC, left, middle - textSize.cy / 2, caption.c_str(), int(caption.size()));
+    }
+    SelectObject(item.hDC, font);
+}
+
+void DrawRaised(const DRAWITEMSTRUCT& item, const std::string& glyph) {
+    const bool pushed = (item.itemState & ODS_SELECTED) != 0;
+    RECT face = item.rcItem;
+    DrawFrameControl(item.hDC, &face, DFC_BUTTON, DFCS_BUTTONPUSH | (pushed ? DFCS_PUSHED : 0));
+    DrawContent(item, glyph, pushed ? 1 : 0);
+    if ((item.itemState & ODS_FOCUS) != 0 && (item.itemState & ODS_NOFOCUSRECT) == 0) {
+        RECT focus = item.rcItem;
+        InflateRect(&focus, -4, -4);
+        DrawFocusRect(item.hDC, &focus);
+    }
+}
+
+void DrawFlat(const DRAWITEMSTRUCT& item, const std::string& glyph) {
+    const bool pushed = (item.itemState & ODS_SELECTED) != 0;
+    DrawBeneath(item.hwndItem, item.hDC);
+    if (pushed || Hovered(item.hwndItem)) {
+        RECT edge = item.rcItem;
+        DrawEdge(item.hDC, &edge, pushed ? BDR_SUNKENOUTER : BDR_RAISEDINNER, BF_RECT);
+    }
+    DrawContent(item, glyph, pushed ? 1 : 0);
+}
+
+} // namespace
+
+void DrawFace(HWND button, ButtonFace face, const std::string& glyph) {
+    SendMessageW(button, BM_SETSTYLE, BS_OWNERDRAW, FALSE);
+    OnDrawItem(button, [face, glyph](const DRAWITEMSTRUCT& item) {
+        if (face == ButtonFace::Flat)
+            DrawFlat(item, glyph);
+        else
+            DrawRaised(item, glyph);
+    });
+    InvalidateRect(button, nullptr, FALSE);
+}
+
+// The face draws what lies beneath it, so the button's own erasing would only flicker.
+void TrackHover(HWND button) {
+    auto hovered = std::make_shared<bool>(false);
+    HookMessages(button, [button, hovered](UINT message, WPARAM, LPARAM, LRESULT& result) {
+        switch (message) {
+        case WM_ERASEBKGND:
+            result = TRUE;
+            return true;
+        case WM_MOUSEMOVE:
+            if (!*hovered) {
+                *hovered = true;
+                TRACKMOUSEEVENT leave{sizeof(leave), TME_LEAVE, button, 0};
+                TrackMouseEvent(&leave);
+                InvalidateRect(button, nullptr, FALSE);
+            }
+            return false;
+        case WM_MOUSELEAVE:
+            *hovered = false;
+            InvalidateRect(button, nullptr, FALSE);
+            return false;
+        default:
+            return false;
+        }
+    });
+}
+
+} // namespace tk

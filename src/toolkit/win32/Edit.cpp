@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "toolkit/Edit.h"
+
+#include "toolkit/Application.h"
+#include "toolkit/win32/Native.h"
+#include "toolkit/win32/Notifications.h"
+#include "toolkit/win32/ProgramChange.h"
+
+namespace tk {
+namespace {
+
+void ScrollToStart(HWND edit) {
+    SendMessageW(edit, EM_SETSEL, 0, 0);
+    SendMessageW(edit, EM_SCROLLCARET, 0, 0);
+}
+
+} // namespace
+
+// The edit holds a line of any length (a limit of 0).
+Edit::Edit(Form& owner, std::string name, Handle* parent)
+    : Control(owner, std::move(name),
+              HandleOf(MakeChild(L"EDIT", ES_AUTOHSCROLL | WS_TABSTOP, parent, WS_EX_CLIENTEDGE))) {
+    SendMessageW(Hwnd(*this), EM_SETLIMITTEXT, 0, 0);
+    OnCommand(Hwnd(*this), EN_CHANGE, [this] {
+        if (!ProgramChange::Of(Hwnd(*this)))
+            Application::Instance().RunHandler(OnChange);
+    });
+}
+
+std::string Edit::Text() const {
+    return ShownText(setText_).BytesOf(WindowTextOf(Hwnd(*this)));
+}
+
+void Edit::ShowText(const std::string& text) {
+    const ProgramChange change(Hwnd(*this));
+    SetWindowTextW(Hwnd(*this), ToWide(text).c_str());
+}
+
+bool Edit::Editing() const {
+    return GetFocus() == Hwnd(*this);
+}
+
+// The start comes back into view when the user leaves the edit. The window may lose the focus after this
+// control is gone, as its form closes.
+void Edit::ShowAsPath() {
+    path_ = true;
+    OnCommand(Hwnd(*this), EN_CHANGE, [this] {
+        if (!ProgramChange::Of(Hwnd(*this)))
+            RefreshToolTip();
+    });
+    HookMessages(Hwnd(*this), [edit = Hwnd(*this)](UINT message, WPARAM, LPARAM, LRESULT&) {
+        if (message == WM_KILLFOCUS)
+            ScrollToStart(edit);
+        return false;
+    });
+    RefreshToolTip();
+    ShowStart();
+}
+
+void Edit::ShowStart() {
+    ScrollToStart(Hwnd(*this));
+}
+
+} // namespace tk

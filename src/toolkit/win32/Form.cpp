@@ -1,0 +1,333 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "toolkit/Form.h"
+
+#include "toolkit/Application.h"
+#include "toolkit/KeyRouting.h"
+#include "toolkit/win32/Native.h"
+
+#include <commctrl.h>
+#include <vector>
+
+namespace tk {
+namespace {
+constexpr const wchar_t* kFormProperty = L"TarvoForm";
+bool programIcon = false; // whether the forms show the program's icon
+
+// The form's own messages go to its hook.
+const wchar_t* FormClass() {
+    static const wchar_t* name = RegisterWindowClass(L"TarvoForm", DefWindowProcW);
+    return name;
+}
+
+// The borderless window still has a task-bar entry that minimises and restores it.
+DWORD StyleFor(BorderStyle border) {
+    if (border == BorderStyle::None)
+        return WS_POPUP | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+    return WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+}
+
+DWORD ExStyleFor(BorderStyle border) {
+    return border == BorderStyle::None ? WS_EX_APPWINDOW : WS_EX_DLGMODALFRAME;
+}
+
+void SetIcons(HWND window, HICON big, HICON small) {
+    SendMessageW(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(big));
+    SendMessageW(window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small));
+}
+
+void SetProgramIcon(HWND window) {
+    SetIcons(window, ProgramIcon(GetSystemMetrics(SM_CXICON)), ProgramIcon(GetSystemMetrics(SM_CXSMICON)));
+}
+
+// An icon of a picture, its transparency in its alpha.
+HICON IconOfPicture(const std::string& picture) {
+    HBITMAP colour = PictureBitmap(picture);
+    if (colour == nullptr)
+        return nullptr;
+    const SIZE size = PictureSize(picture);
+    const std::vector<BYTE> opaque(std::size_t((size.cx + 15) / 16 * 2 * size.cy), 0);
+    HBITMAP mask = CreateBitmap(size.cx, size.cy, 1, 1, opaque.data());
+    ICONINFO info{TRUE, 0, 0, mask, colour};
+    HICON icon = CreateIconIndirect(&info);
+    DeleteObject(mask);
+    return icon;
+}
+
+// Whether the window the key is for wants it itself (a dropped-down list wants Enter and Esc).
+bool WindowWantsKey(const MSG& message) {
+    const LRESULT wanted =
+        SendMessageW(message.hwnd, WM_GETDLGCODE, message.wParam, reinterpret_cast<LPARAM>(&message));
+    return (wanted & (message.wParam == VK_TAB ? DLGC_WANTTAB | DLGC_WANTMESSAGE : DLGC_WANTMESSAGE)) != 0;
+}
+
+bool Pressed(int key) {
+    return GetKeyState(key) < 0;
+}
+
+} // namespace
+
+// The top-level window of a form and its client area, which holds the controls.
+class FormWidget {
+public:
+    FormWidget(Form& form, BorderStyle border)
+        : form_(form), style_(StyleFor(border)), exStyle_(ExStyleFor(border)) {
+        window_ = CreateWindowExW(exStyle_, FormClass(), L"", style_, CW_USEDEFAULT, CW_USEDEFAULT, 0, 0,
+                                  nullptr, nullptr, Instance(), nullptr);
+        client_ = CreateWindowExW(WS_EX_CONTROLPARENT, ContainerClass(), L"",
+                                  WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, 0, 0, window_, nullptr,
+                                  Instance(), nullptr);
+        SetPropW(window_, kFormProperty, this);
+        HookMessages(window_, [this](UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+            return Answer(message, wParam, lParam, result);
+        });
+        if (programIcon)
+            SetProgramIcon(window_);
+    }
+    ~FormWidget() {
+        RemovePropW(window_, kFormProperty);
+        DestroyWindow(window_);
+    }
+    FormWidget(const FormWidget&) = delete;
+    FormWidget& operator=(const FormWidget&) = delete;
+
+    static FormWidget* Of(HWND window) { return static_cast<FormWidget*>(GetPropW(window, kFormProperty)); }
+
+    HWND Window() const { return window_; }
+    HWND Client() const { return client_; }
+
+    void SetClientSize(int width, int height) {
+        RECT frame{0, 0, width, height};
+        AdjustWindowRectEx(&frame, style_, FALSE, exStyle_);
+        SetWindowPos(window_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+
+    // The first time, the window comes up in the middle of the work area.
+    void Show() {
+        if (!shownBefore_) {
+            shownBefore_ = true;
+            CentreOnWorkArea();
+        }
+        ShowWindow(window_, SW_SHOW);
+        SetForegroundWindow(window_);
+    }
+
+    HWND ToolTips() {
+        if (toolTips_ == nullptr)
+            toolTips_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                                        WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
+                                        CW_USEDEFAULT, CW_USEDEFAULT, window_, nullptr, Instance(), nullptr);
+        return toolTips_;
+    }
+
+    bool PressKey(const MSG& message) {
+        const WPARAM key = message.wParam;
+        if (key == VK_F1)
+            return form_.PressKey(Form::Key::Help);
+        if ((key != VK_TAB && key != VK_RETURN && key != VK_ESCAPE) || WindowWantsKey(message))
+            return false;
+        if (key == VK_RETURN)
+            return form_.PressKey(Form::Key::Enter);
+        if (key == VK_ESCAPE)
+            return form_.PressKey(Form::Key::Escape);
+        if (Pressed(VK_CONTROL) || Pressed(VK_MENU))
+            return false;
+        Tab(Pressed(VK_SHIFT));
+        return true;
+    }
+
+    // The control holding the window system's focus, or else the one the form last had focused.
+    Control* Focused() const {
+        HWND focus = GetFocus();
+        return focus != nullptr && IsChild(window_, focus) ? ControlOf(focus) : form_.ActiveControl();
+    }
+
+    // Where the focus was when the window was last active, or else where Tab goes first; whether there was
+    // a control to take it.
+    bool RestoreFocus() {
+        Control* control = form_.ActiveControl();
+        if (control == nullptr || !control->CanFocus())
+            control = FirstTabStop();
+        if (control != nullptr)
+            ::SetFocus(Hwnd(*control));
+        return control != nullptr;
+    }
+
+private:
+    bool Answer(UINT message, WPARAM wParam, LPARAM lParam, LRESULT&) {
+        switch (message) {
+        case WM_ACTIVATE:
+            if (LOWORD(wParam) == WA_INACTIVE || HIWORD(wParam) != 0)
+                return false;
+            if (!RestoreFocus())
+                ::SetFocus(window_);
+            form_.Activated();
+            return true;
+        case WM_SETFOCUS:
+            RestoreFocus();
+            return true;
+        case WM_CLOSE:
+            form_.Closed();
+            ShowWindow(window_, SW_HIDE);
+            return true;
+        case WM_SIZE:
+            MoveWindow(client_, 0, 0, LOWORD(lParam), HIWORD(lParam), TRUE);
+            return false;
+        default:
+            return false;
+        }
+    }
+
+    void CentreOnWorkArea() {
+        RECT work{};
+        SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+        RECT frame{};
+        GetWindowRect(window_, &frame);
+        const int width = frame.right - frame.left;
+        const int height = frame.bottom - frame.top;
+        SetWindowPos(window_, nullptr, work.left + (work.right - work.left - width) / 2,
+                     work.top + (work.bottom - work.top - height) / 2, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+
+    Control* FirstTabStop() const {
+        Control* last = nullptr;
+        for (HWND child = GetWindow(client_, GW_CHILD); child != nullptr;
+             child = GetWindow(child, GW_HWNDNEXT))
+            if (Control* control = ControlOf(child); control != nullptr && Hwnd(*control) == child)
+                last = control;
+        return last != nullptr ? NextTabStop(*last) : nullptr;
+    }
+
+    // A move of the user's: the control's exit handler runs when the window system reports the focus.
+    void Tab(bool backwards) {
+        Control* from = Focused();
+        Control* to = from == nullptr ? FirstTabStop()
+                      : backwards     ? PreviousTabStop(*from)
+                                      : NextTabStop(*from);
+        if (to == nullptr)
+            return;
+        ::SetFocus(Hwnd(*to));
+        if (GetFocus() == Hwnd(*to) && (SendMessageW(Hwnd(*to), WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL))
+            SendMessageW(Hwnd(*to), EM_SETSEL, 0, -1);
+    }
+
+    Form& form_;
+    DWORD style_;
+    DWORD exStyle_;
+    HWND window_ = nullptr;
+    HWND client_ = nullptr;
+    HWND toolTips_ = nullptr;
+    bool shownBefore_ = false;
+};
+
+HWND Hwnd(const Form& form) {
+    return GetParent(Hwnd(form.Client()));
+}
+
+HWND ToolTipsOf(const Form& form) {
+    return FormWidget::Of(Hwnd(form))->ToolTips();
+}
+
+namespace {
+BOOL CALLBACK GiveProgramIcon(HWND window, LPARAM) {
+    if (FormWidget::Of(window) != nullptr)
+        SetProgramIcon(window);
+    return TRUE;
+}
+} // namespace
+
+void GiveFormsProgramIcon() {
+    programIcon = true;
+    EnumThreadWindows(GetCurrentThreadId(), GiveProgramIcon, 0);
+}
+
+bool PressFormKey(const MSG& message) {
+    if (message.message != WM_KEYDOWN)
+        return false;
+    FormWidget* form = FormWidget::Of(GetAncestor(message.hwnd, GA_ROOT));
+    return form != nullptr && form->PressKey(message);
+}
+
+Form::Form(std::string name, BorderStyle border)
+    : name_(std::move(name)), widget_(std::make_unique<FormWidget>(*this, border)) {
+    Register();
+}
+
+Form::~Form() {
+    Unregister();
+}
+
+Handle* Form::Client() const {
+    return HandleOf(widget_->Client());
+}
+
+void Form::ShowTitle(const std::string& title) {
+    SetWindowTextW(widget_->Window(), ToWide(title).c_str());
+}
+
+void Form::SetClientSize(int width, int height) {
+    widget_->SetClientSize(width, height);
+}
+
+void Form::SetFont(const FontChoice& font) {
+    SendMessageW(widget_->Client(), WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(font)), TRUE);
+}
+
+// The program's icon ("icon", drawn at 32 pixels) is taken at the sides the system shows it at.
+void Form::SetIcon(const std::string& picture) {
+    if (picture == "icon")
+        return SetProgramIcon(widget_->Window());
+    HICON icon = IconOfPicture(picture);
+    SetIcons(widget_->Window(), icon, icon);
+}
+
+void Form::Show() {
+    widget_->Show();
+    ThrowPending();
+}
+
+void Form::BringToFront() {
+    if (IsIconic(widget_->Window()))
+        ShowWindow(widget_->Window(), SW_RESTORE);
+    Show();
+}
+
+void Form::Hide() {
+    ShowWindow(widget_->Window(), SW_HIDE);
+    ThrowPending();
+}
+
+bool Form::Visible() const {
+    return IsWindowVisible(widget_->Window()) != FALSE;
+}
+
+void Form::Close() {
+    SendMessageW(widget_->Window(), WM_CLOSE, 0, 0);
+    ThrowPending();
+}
+
+// A window that is not active takes the focus where the form has it when it becomes active.
+void Form::ShowFocusOn(Control& control) {
+    if (GetActiveWindow() != widget_->Window())
+        return;
+    ::SetFocus(Hwnd(control));
+    ThrowPending();
+}
+
+Control* Form::WindowFocus() const {
+    return widget_->Focused();
+}
+
+int Form::TextWidth(const std::string& text) const {
+    HDC context = GetDC(widget_->Client());
+    HGDIOBJ previous = SelectObject(context, FontOfWindow(widget_->Client()));
+    const std::wstring shown = ToWide(text);
+    SIZE size{};
+    GetTextExtentPoint32W(context, shown.c_str(), int(shown.size()), &size);
+    SelectObject(context, previous);
+    ReleaseDC(widget_->Client(), context);
+    return size.cx;
+}
+
+} // namespace tk
