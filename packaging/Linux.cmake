@@ -62,4 +62,11 @@ if(TARVO_TESTS)
     add_test(NAME DebianPackage COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tests/debian-package.sh
         ${CMAKE_BINARY_DIR} ${TARVO_APP_ID})
     add_test(NAME NoDisplayMessage COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tests/no-display.sh $<TARGET_FILE:tarvo>)
+    # The Windows build's packages, made from this build's pictures and data and tried under Wine, which
+    # must run alone (its first start in a new prefix can fail under a heavy load).
+    if(NOT TARVO_SANITIZE)
+        add_test(NAME WindowsPackages COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tests/windows-packages.sh
+            ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR})
+        set_tests_properties(WindowsPackages PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 900 RUN_SERIAL TRUE)
+    endif()
 endif()

@@ -6,6 +6,7 @@
 #include "toolkit/win32/Native.h"
 
 #include <commctrl.h>
+#include <vector>
 
 namespace tk {
 namespace {
@@ -38,13 +39,14 @@ void SetProgramIcon(HWND window) {
     SetIcons(window, ProgramIcon(GetSystemMetrics(SM_CXICON)), ProgramIcon(GetSystemMetrics(SM_CXSMICON)));
 }
 
-// An icon of a picture, its transparency in its alpha; made once and kept.
+// An icon of a picture, its transparency in its alpha.
 HICON IconOfPicture(const std::string& picture) {
     HBITMAP colour = PictureBitmap(picture);
     if (colour == nullptr)
         return nullptr;
     const SIZE size = PictureSize(picture);
-    HBITMAP mask = CreateBitmap(size.cx, size.cy, 1, 1, nullptr);
+    const std::vector<BYTE> opaque(std::size_t((size.cx + 15) / 16 * 2 * size.cy), 0);
+    HBITMAP mask = CreateBitmap(size.cx, size.cy, 1, 1, opaque.data());
     ICONINFO info{TRUE, 0, 0, mask, colour};
     HICON icon = CreateIconIndirect(&info);
     DeleteObject(mask);
@@ -272,7 +274,10 @@ void Form::SetFont(const FontChoice& font) {
     SendMessageW(widget_->Client(), WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(font)), TRUE);
 }
 
+// The program's icon ("icon", drawn at 32 pixels) is taken at the sides the system shows it at.
 void Form::SetIcon(const std::string& picture) {
+    if (picture == "icon")
+        return SetProgramIcon(widget_->Window());
     HICON icon = IconOfPicture(picture);
     SetIcons(widget_->Window(), icon, icon);
 }
