@@ -30,9 +30,9 @@ public:
 
     static Application& Instance();
 
-    // Whether Qt has a display to open windows on, asked before the application is created. On X11 and
-    // Wayland desktops there is none when neither display variable is set and no platform is named (the
-    // tests name the offscreen one).
+    // Whether there is a display to open windows on, asked before the application is created. On X11 and
+    // Wayland desktops there is none when neither display variable is set and no Qt platform is named (the
+    // tests name the offscreen one); Windows always has its desktop.
     static bool DisplayAvailable();
 
     // The title is also what the task bar and the window switcher show for the main window.

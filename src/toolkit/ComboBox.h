@@ -58,11 +58,28 @@ public:
     std::function<void(char key)> OnKeyPress;
 
 private:
-    void ConnectEditor();
     // An editable list's editor shows the selected entry, whose bytes it then stands for.
     void FollowSelection();
 
-    std::string editorText_; // the bytes the editor's text was last set with
+    // The platform part (the rest is shared): the list's window and its editor are hooked to the handlers
+    // as they are made. The list shows the entries and the selection as below, without the change handler.
+    void ConnectList();
+    void ConnectEditor();
+    void ShowEntries(); // the entries anew, none selected
+    void ShowAdded();   // the last entry, added
+    void ShowRemoved(int index);
+    void ShowChanged(int index);
+    int ShownIndex() const;
+    // Selects the entry (-1: none), which an editable list's editor then shows.
+    void ShowIndex(int index);
+    // The bytes of the editor's text (see editorText_).
+    std::string EditedText() const;
+    void ShowEditorText(const std::string& text);
+    // Keeps the entries and the selection.
+    void ShowEditable(bool editable);
+
+    std::vector<std::string> items_; // the bytes each entry was given
+    std::string editorText_;         // the bytes the editor's text was last set with
     PopupMenu* popup_ = nullptr;
     std::size_t maxTextBytes_ = 0; // 0: no limit
 };

@@ -62,6 +62,9 @@ protected:
     // The focus came here, or left without the exit handler (see Form::AbandonFocus).
     virtual void FocusEntered() {}
     virtual void FocusAbandoned() {}
+    // A kind of control whose platform part is made anew to change (a Win32 list between pick-only and
+    // editable) puts the new one in the old one's place.
+    void ReplaceWidget(Handle* widget) { widget_ = widget; }
 
 private:
     // The nearest control of ours that this one lies in (a group box, a tab sheet); nullptr for none.

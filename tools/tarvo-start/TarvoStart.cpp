@@ -7,21 +7,17 @@
 #include "LinuxDefaults.h"
 #include "ProgramHome.h"
 #include "SeedFile.h"
-#include "platform/InstanceLock.h"
 #include "platform/ProgramPlace.h"
 
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
-#include <memory>
 #include <stdexcept>
 #include <string>
 #include <unistd.h>
 
 namespace {
-
-constexpr const char* kShippedFiles[] = {"Tarvo.dat", "Tarvo.ini", "Tarvo.hlp"};
 
 std::filesystem::path OwnFolder() {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path();
@@ -29,28 +25,16 @@ std::filesystem::path OwnFolder() {
 
 // The games of a Linux machine are its source ports, which keep their own heap size. The seeded games have
 // no folder yet and start in the program directory, so their programs are looked for as a shell there would.
-std::string LinuxSeed(const std::filesystem::path& home, const std::filesystem::path& shipped,
+std::string LinuxSeed(const std::filesystem::path& home, const std::string& shipped,
                       const std::string& bytes) {
-    if (shipped.filename() == "Tarvo.dat")
-        return DataForLinux(bytes, shipped.string());
-    if (shipped.filename() == "Tarvo.ini")
+    const std::filesystem::path name = std::filesystem::path(shipped).filename();
+    if (name == "Tarvo.dat")
+        return DataForLinux(bytes, shipped);
+    if (name == "Tarvo.ini")
         return CatalogueForLinux(bytes, [&home](const std::string& port) {
             return platform::PlaceOnPath(port, home.string()).found;
         });
     return bytes;
-}
-
-// Seeded only under the program directory's lock, which the launcher takes again: while another Tarvo runs
-// there, its files are its own, and the launcher brings it forward.
-void SeedMissingFiles(const std::filesystem::path& defaults, const std::filesystem::path& home) {
-    std::unique_ptr<platform::InstanceLock> lock;
-    if (platform::InstanceLock::Take(home.string(), lock) != platform::InstanceLock::Result::Taken)
-        return;
-    for (const char* name : kShippedFiles)
-        SeedFile(defaults, home, name,
-                 [&home](const std::filesystem::path& shipped, const std::string& bytes) {
-                     return LinuxSeed(home, shipped, bytes);
-                 });
 }
 
 // The launcher is given its own path and nothing else: it takes no options.
@@ -71,7 +55,10 @@ int main(int argc, char** argv) {
     try {
         const std::filesystem::path installed = OwnFolder();
         const std::filesystem::path home = MakeProgramHome(ProgramHome());
-        SeedMissingFiles((installed / TARVO_DEFAULTS_FROM_BIN).lexically_normal(), home);
+        SeedMissingFiles((installed / TARVO_DEFAULTS_FROM_BIN).lexically_normal().string(), home.string(),
+                         [&home](const std::string& shipped, const std::string& bytes) {
+                             return LinuxSeed(home, shipped, bytes);
+                         });
         StartLauncher((installed / TARVO_LAUNCHER_FROM_BIN).lexically_normal(), home);
     } catch (const std::exception& error) {
         std::cerr << "tarvo: " << error.what() << '\n';

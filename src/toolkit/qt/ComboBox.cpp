@@ -14,7 +14,6 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QStyle>
-#include <QVariant>
 
 namespace tk {
 namespace {
@@ -58,10 +57,6 @@ private:
     bool making_ = false;
 };
 
-ShownText ItemText(const QComboBox& combo, int index) {
-    return combo.itemData(index).value<ShownText>();
-}
-
 } // namespace
 
 ComboBox::ComboBox(Form& owner, std::string name, Handle* parent, const FontChoice* font)
@@ -69,6 +64,12 @@ ComboBox::ComboBox(Form& owner, std::string name, Handle* parent, const FontChoi
     QComboBox* combo = QtCombo(*this);
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->setContextMenuPolicy(Qt::CustomContextMenu);
+    ConnectList();
+    RouteEntryKeys(*this);
+}
+
+void ComboBox::ConnectList() {
+    QComboBox* combo = QtCombo(*this);
     QObject::connect(combo, &QComboBox::activated, combo, [this](int) {
         FollowSelection();
         Application::Instance().RunHandler(OnChange);
@@ -77,135 +78,6 @@ ComboBox::ComboBox(Form& owner, std::string name, Handle* parent, const FontChoi
         if (popup_ != nullptr)
             PopupAt(*popup_, *QtCombo(*this), at);
     });
-    RouteEntryKeys(*this);
-}
-
-void ComboBox::SetItems(const std::vector<std::string>& items) {
-    QComboBox* combo = QtCombo(*this);
-    const QSignalBlocker block(combo);
-    combo->clear();
-    for (const auto& item : items) {
-        const ShownText text(item);
-        combo->addItem(text.Shown(), QVariant::fromValue(text));
-    }
-    combo->setCurrentIndex(-1);
-    FollowSelection();
-}
-
-void ComboBox::SetEntries(const ListEntries& entries) {
-    SetItems(entries.items);
-    SetItemIndex(entries.selected);
-}
-
-std::vector<std::string> ComboBox::Items() const {
-    QComboBox* combo = QtCombo(*this);
-    std::vector<std::string> items;
-    for (int i = 0; i < combo->count(); ++i)
-        items.push_back(Item(i));
-    return items;
-}
-
-void ComboBox::Clear() {
-    SetItems({});
-}
-
-void ComboBox::Add(const std::string& item) {
-    QComboBox* combo = QtCombo(*this);
-    const QSignalBlocker block(combo);
-    const int selected = combo->currentIndex();
-    const ShownText text(item);
-    combo->addItem(text.Shown(), QVariant::fromValue(text));
-    combo->setCurrentIndex(selected);
-    FollowSelection();
-}
-
-void ComboBox::Delete(int index) {
-    QComboBox* combo = QtCombo(*this);
-    const QSignalBlocker block(combo);
-    combo->removeItem(index);
-    combo->setCurrentIndex(-1);
-    FollowSelection();
-}
-
-int ComboBox::Count() const {
-    QComboBox* combo = QtCombo(*this);
-    return combo->count();
-}
-
-std::string ComboBox::Item(int index) const {
-    QComboBox* combo = QtCombo(*this);
-    return ItemText(*combo, index).BytesOf(combo->itemText(index));
-}
-
-void ComboBox::SetItem(int index, const std::string& text) {
-    QComboBox* combo = QtCombo(*this);
-    const QSignalBlocker block(combo);
-    const ShownText shown(text);
-    combo->setItemData(index, QVariant::fromValue(shown));
-    combo->setItemText(index, shown.Shown());
-    if (index == combo->currentIndex())
-        FollowSelection();
-}
-
-int ComboBox::ItemIndex() const {
-    QComboBox* combo = QtCombo(*this);
-    return combo->currentIndex();
-}
-
-void ComboBox::SetItemIndex(int index) {
-    QComboBox* combo = QtCombo(*this);
-    const QSignalBlocker block(combo);
-    combo->setCurrentIndex(index >= 0 && index < combo->count() ? index : -1);
-    if (combo->isEditable() && combo->currentIndex() < 0)
-        combo->setEditText(QString());
-    FollowSelection();
-}
-
-std::string ComboBox::Text() const {
-    QComboBox* combo = QtCombo(*this);
-    if (combo->isEditable())
-        return ShownText(editorText_).BytesOf(combo->currentText());
-    return Item(combo->currentIndex());
-}
-
-void ComboBox::SetText(const std::string& text) {
-    QComboBox* combo = QtCombo(*this);
-    const QSignalBlocker block(combo);
-    if (combo->isEditable()) {
-        editorText_ = text;
-        combo->setEditText(ToQt(text));
-        return;
-    }
-    int found = 0;
-    while (found < combo->count() && Item(found) != text)
-        ++found;
-    combo->setCurrentIndex(found < combo->count() ? found : -1);
-}
-
-void ComboBox::SetEditable(bool editable) {
-    QComboBox* combo = QtCombo(*this);
-    if (editable == combo->isEditable())
-        return;
-    const QSignalBlocker block(combo);
-    const int selected = combo->currentIndex();
-    combo->setEditable(editable);
-    if (editable)
-        ConnectEditor();
-    combo->setCurrentIndex(selected);
-    FollowSelection();
-}
-
-bool ComboBox::Editable() const {
-    QComboBox* combo = QtCombo(*this);
-    return combo->isEditable();
-}
-
-void ComboBox::SetMaxTextBytes(std::size_t bytes) {
-    maxTextBytes_ = bytes;
-}
-
-void ComboBox::SetPopupMenu(PopupMenu& menu) {
-    popup_ = &menu;
 }
 
 void ComboBox::ConnectEditor() {
@@ -224,9 +96,69 @@ void ComboBox::ConnectEditor() {
     });
 }
 
-void ComboBox::FollowSelection() {
+void ComboBox::ShowEntries() {
     QComboBox* combo = QtCombo(*this);
-    editorText_ = ItemText(*combo, combo->currentIndex()).Bytes();
+    const QSignalBlocker block(combo);
+    combo->clear();
+    for (const auto& item : items_)
+        combo->addItem(ToQt(item));
+    combo->setCurrentIndex(-1);
+}
+
+void ComboBox::ShowAdded() {
+    QComboBox* combo = QtCombo(*this);
+    const QSignalBlocker block(combo);
+    const int selected = combo->currentIndex();
+    combo->addItem(ToQt(items_.back()));
+    combo->setCurrentIndex(selected);
+}
+
+void ComboBox::ShowRemoved(int index) {
+    QComboBox* combo = QtCombo(*this);
+    const QSignalBlocker block(combo);
+    combo->removeItem(index);
+}
+
+void ComboBox::ShowChanged(int index) {
+    QComboBox* combo = QtCombo(*this);
+    const QSignalBlocker block(combo);
+    combo->setItemText(index, ToQt(items_[size_t(index)]));
+}
+
+int ComboBox::ShownIndex() const {
+    return QtCombo(*this)->currentIndex();
+}
+
+void ComboBox::ShowIndex(int index) {
+    QComboBox* combo = QtCombo(*this);
+    const QSignalBlocker block(combo);
+    combo->setCurrentIndex(index);
+    if (combo->isEditable() && index < 0)
+        combo->setEditText(QString());
+}
+
+std::string ComboBox::EditedText() const {
+    return ShownText(editorText_).BytesOf(QtCombo(*this)->currentText());
+}
+
+void ComboBox::ShowEditorText(const std::string& text) {
+    QComboBox* combo = QtCombo(*this);
+    const QSignalBlocker block(combo);
+    combo->setEditText(ToQt(text));
+}
+
+void ComboBox::ShowEditable(bool editable) {
+    QComboBox* combo = QtCombo(*this);
+    const QSignalBlocker block(combo);
+    const int selected = combo->currentIndex();
+    combo->setEditable(editable);
+    if (editable)
+        ConnectEditor();
+    combo->setCurrentIndex(selected);
+}
+
+bool ComboBox::Editable() const {
+    return QtCombo(*this)->isEditable();
 }
 
 } // namespace tk

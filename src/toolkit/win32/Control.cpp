@@ -2,6 +2,7 @@
 #include "toolkit/Control.h"
 
 #include "toolkit/Form.h"
+#include "toolkit/KeyRouting.h"
 #include "toolkit/win32/Native.h"
 
 #include <commctrl.h>
@@ -52,6 +53,20 @@ BOOL CALLBACK AddTool(HWND window, LPARAM text) {
     return TRUE;
 }
 
+bool HoldsFocus(HWND window) {
+    HWND focus = GetFocus();
+    return focus != nullptr && (focus == window || IsChild(window, focus));
+}
+
+// The window system leaves the focus on no control when the one holding it is hidden or disabled; it goes
+// on to the next, as a user's Tab would take it.
+void PassFocusOn(const Control& from) {
+    if (Control* next = NextTabStop(from)) {
+        ::SetFocus(Hwnd(*next));
+        ThrowPending();
+    }
+}
+
 } // namespace
 
 Control::Control(Form& owner, std::string name, Handle* widget)
@@ -69,7 +84,10 @@ bool Control::CanFocus() const {
 }
 
 void Control::SetVisible(bool visible) {
+    const bool focused = !visible && HoldsFocus(Hwnd(widget_));
     ShowWindow(Hwnd(widget_), visible ? SW_SHOWNA : SW_HIDE);
+    if (focused)
+        PassFocusOn(*this);
 }
 
 bool Control::Visible() const {
@@ -77,7 +95,10 @@ bool Control::Visible() const {
 }
 
 void Control::SetEnabled(bool enabled) {
+    const bool focused = !enabled && HoldsFocus(Hwnd(widget_));
     EnableWindow(Hwnd(widget_), enabled);
+    if (focused)
+        PassFocusOn(*this);
 }
 
 bool Control::Enabled() const {

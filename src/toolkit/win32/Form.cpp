@@ -6,6 +6,7 @@
 #include "toolkit/win32/Native.h"
 
 #include <commctrl.h>
+#include <vector>
 
 namespace tk {
 namespace {
@@ -38,13 +39,14 @@ void SetProgramIcon(HWND window) {
     SetIcons(window, ProgramIcon(GetSystemMetrics(SM_CXICON)), ProgramIcon(GetSystemMetrics(SM_CXSMICON)));
 }
 
-// An icon of a picture, its transparency in its alpha; made once and kept.
+// An icon of a picture, its transparency in its alpha.
 HICON IconOfPicture(const std::string& picture) {
     HBITMAP colour = PictureBitmap(picture);
     if (colour == nullptr)
         return nullptr;
     const SIZE size = PictureSize(picture);
-    HBITMAP mask = CreateBitmap(size.cx, size.cy, 1, 1, nullptr);
+    const std::vector<BYTE> opaque(std::size_t((size.cx + 15) / 16 * 2 * size.cy), 0);
+    HBITMAP mask = CreateBitmap(size.cx, size.cy, 1, 1, opaque.data());
     ICONINFO info{TRUE, 0, 0, mask, colour};
     HICON icon = CreateIconIndirect(&info);
     DeleteObject(mask);
@@ -140,12 +142,15 @@ public:
         return focus != nullptr && IsChild(window_, focus) ? ControlOf(focus) : form_.ActiveControl();
     }
 
-    // Where the focus was when the window was last active; or else where Tab goes first.
-    void RestoreFocus() {
+    // Where the focus was when the window was last active, or else where Tab goes first; whether there was
+    // a control to take it.
+    bool RestoreFocus() {
         Control* control = form_.ActiveControl();
         if (control == nullptr || !control->CanFocus())
             control = FirstTabStop();
-        ::SetFocus(control != nullptr ? Hwnd(*control) : window_);
+        if (control != nullptr)
+            ::SetFocus(Hwnd(*control));
+        return control != nullptr;
     }
 
 private:
@@ -154,7 +159,8 @@ private:
         case WM_ACTIVATE:
             if (LOWORD(wParam) == WA_INACTIVE || HIWORD(wParam) != 0)
                 return false;
-            RestoreFocus();
+            if (!RestoreFocus())
+                ::SetFocus(window_);
             form_.Activated();
             return true;
         case WM_SETFOCUS:
@@ -202,7 +208,7 @@ private:
         if (to == nullptr)
             return;
         ::SetFocus(Hwnd(*to));
-        if (SendMessageW(Hwnd(*to), WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL)
+        if (GetFocus() == Hwnd(*to) && (SendMessageW(Hwnd(*to), WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL))
             SendMessageW(Hwnd(*to), EM_SETSEL, 0, -1);
     }
 
@@ -268,7 +274,10 @@ void Form::SetFont(const FontChoice& font) {
     SendMessageW(widget_->Client(), WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(font)), TRUE);
 }
 
+// The program's icon ("icon", drawn at 32 pixels) is taken at the sides the system shows it at.
 void Form::SetIcon(const std::string& picture) {
+    if (picture == "icon")
+        return SetProgramIcon(widget_->Window());
     HICON icon = IconOfPicture(picture);
     SetIcons(widget_->Window(), icon, icon);
 }

@@ -48,7 +48,7 @@ void Image::SetPicture(const std::string& picture) {
 }
 
 void Image::SetPopupMenu(PopupMenu& menu) {
-    OpenOnContextMenu(Hwnd(*this), menu);
+    OpenOnContextMenu(Hwnd(*this), [&menu] { return &menu; });
 }
 
 // A press on the picture is a press on the window's caption, which the system moves the window by.

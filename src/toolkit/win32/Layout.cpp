@@ -16,7 +16,7 @@ SIZE CaptionExtent(HFONT font, const std::string& caption) {
     TEXTMETRICW metrics{};
     GetTextMetricsW(context, &metrics);
     RECT bounds{0, 0, 0, 0};
-    DrawTextW(context, text.c_str(), int(text.size()), &bounds, DT_CALCRECT | DT_NOCLIP);
+    DrawTextW(context, text.c_str(), int(text.size()), &bounds, DT_CALCRECT | DT_NOCLIP | DT_NOPREFIX);
     SelectObject(context, previous);
     ReleaseDC(nullptr, context);
     return {bounds.right - bounds.left, std::max(bounds.bottom - bounds.top, LONG(metrics.tmHeight))};

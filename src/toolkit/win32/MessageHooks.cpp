@@ -6,23 +6,45 @@
 namespace tk {
 namespace {
 
+// A hook kept while its window lives. A handler it runs may destroy the window (a list remade as the other
+// kind), so the hook goes when its last call has returned.
+struct KeptHook {
+    MessageHook hook;
+    int running = 0;
+    bool windowGone = false;
+};
+
+// Runs the hook; whether it answered. A hook whose window went while it ran answers, with 0.
+bool RunHook(KeptHook& kept, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    ++kept.running;
+    bool answered = true;
+    try {
+        answered = kept.hook(message, wParam, lParam, result);
+    } catch (...) {
+        KeepAtEdge(std::current_exception());
+        result = 0;
+    }
+    const bool gone = --kept.running == 0 && kept.windowGone;
+    if (gone)
+        delete &kept;
+    return answered || gone;
+}
+
 // Each hook is a subclass of its own, whose id is the hook's address; the subclass added last runs first.
 LRESULT CALLBACK HookProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
                           DWORD_PTR data) {
-    auto* hook = reinterpret_cast<MessageHook*>(data);
+    auto* kept = reinterpret_cast<KeptHook*>(data);
     if (message == WM_NCDESTROY) {
         RemoveWindowSubclass(window, HookProc, id);
-        delete hook;
+        if (kept->running == 0)
+            delete kept;
+        else
+            kept->windowGone = true;
         return DefSubclassProc(window, message, wParam, lParam);
     }
-    try {
-        LRESULT result = 0;
-        if ((*hook)(message, wParam, lParam, result))
-            return result;
-    } catch (...) {
-        KeepAtEdge(std::current_exception());
-        return 0;
-    }
+    LRESULT result = 0;
+    if (RunHook(*kept, message, wParam, lParam, result))
+        return result;
     return DefSubclassProc(window, message, wParam, lParam);
 }
 
@@ -70,7 +92,7 @@ bool ReflectNotification(HWND parent, UINT message, WPARAM wParam, LPARAM lParam
 } // namespace
 
 void HookMessages(HWND window, MessageHook hook) {
-    auto* kept = new MessageHook(std::move(hook));
+    auto* kept = new KeptHook{std::move(hook)};
     if (!SetWindowSubclass(window, HookProc, reinterpret_cast<UINT_PTR>(kept),
                            reinterpret_cast<DWORD_PTR>(kept)))
         delete kept;

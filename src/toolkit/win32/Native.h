@@ -20,6 +20,7 @@
 // the Win32 tests' user input.
 namespace tk {
 
+class ComboBox;
 class Dialogs;
 class Form;
 
@@ -125,6 +126,8 @@ HICON ProgramIcon(int side);
 // Draws a built-in picture stretched over a rectangle, blended over what is there by its alpha.
 void DrawPicture(HDC dc, const std::string& name, const RECT& into);
 
+// The edit child of an editable list, which the user types into; nullptr for a pick-only list.
+HWND EditOf(const ComboBox& list);
 // The tool tips of a form's controls, one tool tip control for the form, made on first use.
 HWND ToolTipsOf(const Form& form);
 // Gives every form, those to come too, the program's icon.

@@ -10,6 +10,10 @@
 namespace tk {
 namespace {
 
+// The space beside a tab's caption, as tight as that of the classic controls, so that the captions of the
+// layout fit the row.
+constexpr int kTabPadding = 2;
+
 // A page lies in the tab control's display area, below the tab row.
 void PlaceSheet(HWND tabs, HWND sheet) {
     RECT area;
@@ -74,7 +78,7 @@ struct TabRow {
         TCITEMW item{};
         item.mask = TCIF_TEXT;
         item.pszText = text.data();
-        TabCtrl_InsertItem(tabs, TabOf(page), &item);
+        SendMessageW(tabs, TCM_INSERTITEMW, WPARAM(TabOf(page)), reinterpret_cast<LPARAM>(&item));
     }
 };
 
@@ -94,6 +98,7 @@ PageControl::PageControl(Form& owner, std::string name, Handle* parent)
     : Control(owner, std::move(name),
               HandleOf(MakeChild(WC_TABCONTROLW, WS_TABSTOP | WS_CLIPCHILDREN, parent))) {
     ReflectNotifications(Hwnd(*this));
+    TabCtrl_SetPadding(Hwnd(*this), kTabPadding, kTabPadding + 1);
     HookMessages(Hwnd(*this), [this](UINT message, WPARAM, LPARAM, LRESULT&) {
         if (message == WM_SIZE)
             for (const TabSheet* page : pages_)
