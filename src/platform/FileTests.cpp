@@ -6,6 +6,7 @@
 
 #include <cctype>
 #include <filesystem>
+#include <optional>
 
 namespace platform {
 
@@ -45,19 +46,18 @@ std::string Lower(std::string text) {
         c = char(std::tolower(static_cast<unsigned char>(c)));
     return text;
 }
-} // namespace
 
-std::string MatchCase(const std::string& path) {
-    std::error_code error;
-    if (std::filesystem::exists(path, error))
-        return path;
+// The entry of path's folder whose name differs from path's last part in case only; nothing when there is
+// none, or no folder.
+std::optional<std::string> EntryOfOtherCase(const std::string& path) {
     const std::size_t cut = path.find_last_of(kSeparator);
     const std::string parent = cut == std::string::npos ? "." : path.substr(0, cut + 1);
     const std::string leaf = Lower(cut == std::string::npos ? path : path.substr(cut + 1));
+    std::error_code error;
     std::filesystem::directory_iterator entry(parent, error);
     // Where there is no folder, there is nothing to match.
     if (error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory)
-        return path;
+        return std::nullopt;
     for (const std::filesystem::directory_iterator end; !error && entry != end; entry.increment(error)) {
         const std::string name = entry->path().filename().string();
         if (Lower(name) == leaf)
@@ -65,7 +65,25 @@ std::string MatchCase(const std::string& path) {
     }
     if (error)
         throw IoError("Listing", parent, error.message());
-    return path;
+    return std::nullopt;
+}
+
+} // namespace
+
+std::string MatchCase(const std::string& path) {
+    std::error_code error;
+    if (std::filesystem::exists(path, error))
+        return path;
+    return EntryOfOtherCase(path).value_or(path);
+}
+
+std::optional<std::string> MatchCaseFolder(const std::string& path) {
+    std::error_code error;
+    const auto status = std::filesystem::status(path, error);
+    if (std::filesystem::exists(status))
+        return std::filesystem::is_directory(status) ? std::optional(path) : std::nullopt;
+    const auto other = EntryOfOtherCase(path);
+    return other && DirectoryExists(*other) ? other : std::nullopt;
 }
 
 } // namespace platform
