@@ -30,12 +30,12 @@ namespace fs = std::filesystem;
 struct Name {
     const char* bytes;
     const char8_t* characters; // the bytes read in code page 1252
-    const char8_t* misread;    // a reading of the bytes that names another file on Windows; or nothing
+    const char8_t* misread;    // another reading of them (Latin-1, UTF-8), a name of another file on Windows
 };
 
 const Name kNames[] = {
     {"t\x80", u8"t\u20ac", u8"t\u0080"},       // the euro sign, a C1 control in Latin-1
-    {"Qu\xe4ke", u8"Qu\u00e4ke", nullptr},     // a letter of the upper half, no UTF-8
+    {"Qu\xe4ke", u8"Qu\u00e4ke", nullptr},     // a letter of the upper half, no valid UTF-8
     {"\xc9t\xe9", u8"\u00c9t\u00e9", nullptr}, // one letter in two cases
     {"\x8a\x9c\x9f\xff", u8"\u0160\u0153\u0178\u00ff", u8"\u008a\u009c\u009f\u00ff"}, // letters at 0x80-0x9F
     {"\xc3\xa4", u8"\u00c3\u00a4", u8"\u00e4"}, // valid UTF-8 by chance: still two characters
@@ -126,16 +126,18 @@ TEST_P(CodePageName, ALaunchPlanStartsTheProgramOfTheBytesInTheFolderOfTheBytes)
     const std::string program = inFolder + bytes + extension;
     const auto here = fs::current_path();
     fs::current_path(temp.Path());
-    // The game's directory, full and as a folder of the current directory.
-    for (const std::string& directory : {inFolder, platform::WithTrailingSeparator(bytes)}) {
-        SCOPED_TRACE(directory);
-        const platform::PlannedStart start = platform::PlanProgramStart(program + " -game x", directory);
-        EXPECT_EQ(start.directory, inFolder);
-        EXPECT_TRUE(start.directoryExists);
-        EXPECT_TRUE(start.found);
-        EXPECT_EQ(start.program, program);
-        EXPECT_THAT(start.arguments, ElementsAre(program, "-game", "x"));
-    }
+    // The program named with its extension and without, which the lookup adds as Windows does; the game's
+    // directory full and as a folder of the current directory.
+    for (const std::string& named : {program, inFolder + bytes})
+        for (const std::string& directory : {inFolder, platform::WithTrailingSeparator(bytes)}) {
+            SCOPED_TRACE(named + " in " + directory);
+            const platform::PlannedStart start = platform::PlanProgramStart(named + " -game x", directory);
+            EXPECT_EQ(start.directory, inFolder);
+            EXPECT_TRUE(start.directoryExists);
+            EXPECT_TRUE(start.found);
+            EXPECT_EQ(start.program, program);
+            EXPECT_THAT(start.arguments, ElementsAre(program, "-game", "x"));
+        }
     fs::current_path(here);
 }
 
