@@ -2,11 +2,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-builds the 32-bit Windows Tarvo into BUILD/windows-i686, taking this build's pictures, default data
 # file and icon, and makes its packages; checks what they hold and that the programs need no DLL beyond
-# Windows' own; then, under Wine on an Xvfb display of its own, runs the installer silently and starts
-# Tarvo as its Start menu entry does, twice: into a new %APPDATA%\Tarvo, which gets the installed defaults,
-# and into one where the user's own catalogue stands, which stays as it was; each time Tarvo's window comes
-# up and Tarvo holds the program directory's lock there. Last, the uninstaller removes the installation and
-# leaves the user's folder alone. Exits 77 (skipped) and says why when a tool it needs is missing.
+# Windows' own; then, under Wine on an Xvfb display of its own, starts the zip's Tarvo in the folder it was
+# unpacked to, runs the installer silently and starts Tarvo as its Start menu entry does, twice: into a new
+# %APPDATA%\Tarvo, which gets the installed defaults, and into one where the user's own catalogue stands,
+# which stays as it was. Each time Tarvo's window comes up and Tarvo holds its program directory's lock
+# there. Last, the uninstaller removes the installation and leaves the user's folder alone. Exits 77
+# (skipped) and says why when a tool it needs is missing.
 set -euo pipefail
 source_dir=$1
 build=$2
@@ -82,6 +83,33 @@ for _ in $(seq 50); do
 done
 export DISPLAY=:$(cat "$work/display")
 
+# Whether a window of tarvo.exe shows on the display.
+tarvo_window_shows() {
+    local id
+    for id in $(xwininfo -root -children | sed -n 's/^ *\(0x[0-9a-f]*\) .*("tarvo.exe" "tarvo.exe").*/\1/p'); do
+        xwininfo -id "$id" | grep -q "Map State: IsViewable" && return 0
+    done
+    return 1
+}
+
+# Waits for Tarvo's window after a start; Tarvo then holds the lock of its program directory, so that the
+# lock's file stands there and cannot be read. Ends Tarvo afterwards.
+expect_tarvo_in() {
+    for _ in $(seq 300); do
+        tarvo_window_shows && break
+        sleep 0.1
+    done
+    tarvo_window_shows || fail "no window of Tarvo came up"
+    [ -f "$1/Tarvo.lock" ] && ! wine cmd /c type "$(winepath -w "$1/Tarvo.lock")" >/dev/null 2>&1 ||
+        fail "no Tarvo holds the lock of $(winepath -w "$1")"
+    wineserver -k
+}
+
+# The portable Tarvo runs in the folder it was unpacked to.
+unpacked=$work/$package
+(cd "$unpacked" && wine tarvo.exe >/dev/null 2>&1 &)
+expect_tarvo_in "$unpacked"
+
 # The NSIS installer and uninstaller hand their work to a copy of themselves: wineserver -w waits for all.
 wine "$installer" /S
 wineserver -w
@@ -96,27 +124,9 @@ entry=$(find "$drive/ProgramData/Microsoft/Windows/Start Menu/Programs/Tarvo" -n
 home=$(find "$drive/users" -mindepth 1 -maxdepth 1 ! -name Public | head -1)/AppData/Roaming/Tarvo
 windows_home='%APPDATA%\Tarvo'
 
-# Whether a window of tarvo.exe shows on the display.
-tarvo_window_shows() {
-    local id
-    for id in $(xwininfo -root -children | sed -n 's/^ *\(0x[0-9a-f]*\) .*("tarvo.exe" "tarvo.exe").*/\1/p'); do
-        xwininfo -id "$id" | grep -q "Map State: IsViewable" && return 0
-    done
-    return 1
-}
-
-# Starts the Start menu entry and waits for Tarvo's window; Tarvo then holds the lock of its program
-# directory, so that the file of the lock cannot be read there. Ends Tarvo afterwards.
 start_entry() {
     timeout 60 wine start /unix "$entry" || fail "the Start menu entry could not be started"
-    for _ in $(seq 300); do
-        tarvo_window_shows && break
-        sleep 0.1
-    done
-    tarvo_window_shows || fail "no window of Tarvo came up"
-    ! wine cmd /c type "$windows_home\\Tarvo.lock" >/dev/null 2>&1 ||
-        fail "no Tarvo holds the lock of $windows_home"
-    wineserver -k
+    expect_tarvo_in "$home"
 }
 
 rm -rf "$home"
@@ -137,4 +147,4 @@ wineserver -w
 [ ! -e "$installed/tarvo.exe" ] || fail "the uninstaller left tarvo.exe"
 [ ! -e "$entry" ] || fail "the uninstaller left the Start menu entry"
 cmp -s "$work/catalogue" "$home/Tarvo.ini" || fail "the uninstaller touched the user's program directory"
-echo "The zip and the installer work; Tarvo started in $windows_home."
+echo "The zip and the installer work; Tarvo started in its unpacked folder and in $windows_home."

@@ -43,23 +43,25 @@ void PlanScript(const WalkSettings& settings, GameFiles& files) {
 
 // The batch file's command line and the shell script's start are the game's directory and first command,
 // with the options once.
-void PlanBatch(const WalkSettings& settings, const GameFilesPlan& plan, GameFiles& files) {
+void PlanBatch(const WalkSettings& settings, const GameFilesPlan& plan, platform::ProgramPlaces& programs,
+               GameFiles& files) {
     const GameFolder& game = files.game;
     const std::string gameLine = game.directory + game.command;
     std::vector<std::string> glideLines;
     for (const GlideVariable& variable : plan.glide)
         glideLines.push_back(BatchLine(variable));
+    const auto named = platform::FindNamedProgram(gameLine, programs);
     files.batchFiles.push_back(
         {game.directory + BatchName(game.position),
          store::JoinLines(
-             BatchFile(game.position, glideLines,
-                       BatchCommandLine(gameLine, platform::FindNamedProgram(gameLine), settings.options)))});
+             BatchFile(game.position, glideLines, BatchCommandLine(gameLine, named, settings.options)))});
     if (!platform::HasPosixShell())
         return;
     const std::string line = LaunchLineWithOptions(gameLine, settings.options, game.position);
-    files.batchFiles.push_back({game.directory + ShellScriptName(game.position),
-                                ShellScript(plan.glide, platform::PlanProgramStart(line, game.directory)),
-                                Writing::ProgramIfChanged});
+    files.batchFiles.push_back(
+        {game.directory + ShellScriptName(game.position),
+         ShellScript(plan.glide, platform::PlanProgramStart(line, game.directory, programs)),
+         Writing::ProgramIfChanged});
 }
 
 } // namespace
@@ -78,6 +80,7 @@ std::vector<GameFolder> GameFolders(const std::vector<std::string>& catalogue,
 GameFilesPlan PlanGameFiles(const std::vector<GameFolder>& games, const WalkSettings& settings) {
     GameFilesPlan plan;
     plan.glide = GlideVariables(settings.glide);
+    platform::ProgramPlaces programs;
     for (const GameFolder& game : games) {
         if (game.directory.empty())
             continue;
@@ -91,7 +94,7 @@ GameFilesPlan PlanGameFiles(const std::vector<GameFolder>& games, const WalkSett
             files.scriptFiles.clear();
         }
         if (files.folderExists)
-            PlanBatch(settings, plan, files);
+            PlanBatch(settings, plan, programs, files);
         plan.games.push_back(std::move(files));
     }
     return plan;

@@ -11,12 +11,12 @@ namespace output {
 std::optional<std::string> ScriptPath(int position, const std::string& directory) {
     if (position <= kQuakeWorldPosition && !platform::DirectoryExists(directory))
         return std::nullopt;
-    std::string scripts = platform::MatchCase(directory + "Id1");
-    if (position > kQuakeWorldPosition && !platform::DirectoryExists(scripts))
-        scripts = platform::MatchCase(directory + "data1");
-    if (!platform::DirectoryExists(scripts))
+    auto scripts = platform::MatchCaseFolder(directory + "Id1");
+    if (!scripts && position > kQuakeWorldPosition)
+        scripts = platform::MatchCaseFolder(directory + "data1");
+    if (!scripts)
         return std::nullopt;
-    return scripts + platform::kSeparator + ScriptName(position);
+    return *scripts + platform::kSeparator + ScriptName(position);
 }
 
 std::string AutoexecPath(const std::string& directory) {

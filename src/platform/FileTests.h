@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -23,5 +24,8 @@ namespace platform {
 // name differs only in case is taken, as Windows would; otherwise the path as given. Throws IoError when
 // the folder that holds it is there but cannot be listed.
 std::string MatchCase(const std::string& path);
+// The folder at path as it stands on the disk, by the rule of MatchCase; nothing when no folder stands
+// there.
+std::optional<std::string> MatchCaseFolder(const std::string& path);
 
 } // namespace platform

@@ -27,17 +27,24 @@ std::optional<NamedProgram> FirstFound(const std::string& line, Place place, May
 } // namespace
 
 std::optional<NamedProgram> FindNamedProgram(const std::string& commandLine) {
+    ProgramPlaces places;
+    return FindNamedProgram(commandLine, places);
+}
+
+std::optional<NamedProgram> FindNamedProgram(const std::string& commandLine, ProgramPlaces& places) {
     const std::optional<ProgramCandidate> first = ProgramCandidates(commandLine).Next();
     if (!first)
         return std::nullopt;
+    const auto place = [&](const std::string& name) { return places.Of(name); };
     const auto fitsAPath = [](const ProgramCandidate& c) { return c.Length() <= LongestProgramPath(); };
-    if (auto found = FirstFound(commandLine, PlaceOfProgram, fitsAPath))
+    if (auto found = FirstFound(commandLine, place, fitsAPath))
         return found;
-    return NamedProgram{*first, PlaceOfProgram(NameOf(commandLine, *first))};
+    return NamedProgram{*first, places.Of(NameOf(commandLine, *first))};
 }
 
-std::optional<NamedProgram> FindProgramOnPath(const std::string& command, const std::string& currentFolder) {
-    const auto onPath = [&](const std::string& name) { return PlaceOnPath(name, currentFolder); };
+std::optional<NamedProgram> FindProgramOnPath(const std::string& command, const std::string& currentFolder,
+                                              ProgramPlaces& places) {
+    const auto onPath = [&](const std::string& name) { return places.OnPath(name, currentFolder); };
     return FirstFound(command, onPath, [&](const ProgramCandidate& c) {
         return c.Length() <= LongestProgramPath() &&
                NameOf(command, c).find_first_of(kSeparators) == std::string::npos;

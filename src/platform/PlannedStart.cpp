@@ -5,6 +5,7 @@
 #include "platform/FileTests.h"
 #include "platform/NamedProgram.h"
 #include "platform/NotAProgram.h"
+#include "platform/PathBytes.h"
 #include "platform/Paths.h"
 
 #include <filesystem>
@@ -14,13 +15,17 @@ namespace {
 
 constexpr const char* kWine = "wine";
 
+std::string Here() {
+    return WithTrailingSeparator(CurrentDirectory().value_or("."));
+}
+
+// A full path needs no look at the current directory.
 std::string FullDirectory(const std::string& directory) {
-    const std::string here = WithTrailingSeparator(CurrentDirectory().value_or("."));
     if (directory.empty())
-        return here;
+        return Here();
     std::error_code error;
-    const std::filesystem::path full = std::filesystem::absolute(directory, error);
-    return error ? here + directory : full.string();
+    const std::filesystem::path full = std::filesystem::absolute(PathOf(directory), error);
+    return error ? Here() + directory : BytesOf(full);
 }
 
 // The game's command: the line behind the directory it starts in, when the line begins with it.
@@ -41,7 +46,7 @@ NamedProgram InLine(NamedProgram named, std::size_t commandBegin) {
 // PATH, as a shell in that directory looks for it. Not found there either, it keeps that name, so that a
 // shell looks it up again when it is installed later.
 NamedProgram ByBareName(const std::string& commandLine, const std::string& currentDir, NamedProgram named,
-                        PlannedStart& start) {
+                        PlannedStart& start, ProgramPlaces& places) {
     const std::string command = CommandOf(commandLine, currentDir);
     const std::size_t commandBegin = commandLine.size() - command.size();
     const auto first = ProgramCandidates(command).Next();
@@ -51,7 +56,7 @@ NamedProgram ByBareName(const std::string& commandLine, const std::string& curre
     if (name.find_first_of(kSeparators) != std::string::npos)
         return named;
     start.bareName = std::move(name);
-    if (auto onPath = FindProgramOnPath(command, start.directory))
+    if (auto onPath = FindProgramOnPath(command, start.directory, places))
         return InLine(std::move(*onPath), commandBegin);
     return InLine({*first, {WithTrailingSeparator(start.directory) + start.bareName, false}}, commandBegin);
 }
@@ -59,14 +64,20 @@ NamedProgram ByBareName(const std::string& commandLine, const std::string& curre
 } // namespace
 
 PlannedStart PlanProgramStart(const std::string& commandLine, const std::string& currentDir) {
+    ProgramPlaces places;
+    return PlanProgramStart(commandLine, currentDir, places);
+}
+
+PlannedStart PlanProgramStart(const std::string& commandLine, const std::string& currentDir,
+                              ProgramPlaces& places) {
     PlannedStart start;
     start.directory = FullDirectory(currentDir);
     start.directoryExists = DirectoryExists(start.directory);
-    auto named = FindNamedProgram(commandLine);
+    auto named = FindNamedProgram(commandLine, places);
     if (!named)
         return start;
     if (!named->place.found)
-        named = ByBareName(commandLine, currentDir, std::move(*named), start);
+        named = ByBareName(commandLine, currentDir, std::move(*named), start, places);
     start.program = named->place.path;
     start.found = named->place.found;
     start.onPath = named->place.searched;
@@ -79,9 +90,9 @@ PlannedStart PlanProgramStart(const std::string& commandLine, const std::string&
     // started from.
     arguments.insert(arguments.begin(), start.onPath || !start.bareName.empty() ? name : start.program);
     start.file = start.program;
-    start.throughWine = start.found && IsWineProgram(start.program);
+    start.throughWine = start.found && places.IsWine(start.program);
     if (start.throughWine) {
-        const ProgramPlace wine = PlaceOnPath(kWine, start.directory);
+        const ProgramPlace wine = places.OnPath(kWine, start.directory);
         start.wineMissing = !wine.found;
         if (wine.found)
             start.file = wine.path;

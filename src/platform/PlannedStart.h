@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/ProgramPlaces.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,5 +31,8 @@ struct PlannedStart {
 // name (nor that name with ".exe"), the name is looked for on PATH as a shell in the directory looks for
 // it, and the game still runs in its directory.
 PlannedStart PlanProgramStart(const std::string& commandLine, const std::string& currentDir);
+// The same with the programs of a walk over many lines, each looked for once.
+PlannedStart PlanProgramStart(const std::string& commandLine, const std::string& currentDir,
+                              ProgramPlaces& places);
 
 } // namespace platform

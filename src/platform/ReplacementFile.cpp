@@ -13,6 +13,20 @@ std::string TemporaryNameFor(const std::string& target) {
     return target + "." + random + ".tmp";
 }
 
+std::optional<FailedStep> ReplacementFile::Open(const std::string& path, bool program) {
+    if (auto refusal = Find(path))
+        return refusal;
+    return Create(program);
+}
+
+std::optional<FailedStep> ReplacementRefusal(const std::string& path) {
+    ReplacementFolders folders;
+    ReplacementFile file(folders);
+    if (auto refusal = file.Find(path))
+        return refusal;
+    return file.FolderRefusal();
+}
+
 bool IsTemporaryNameFor(const std::string& fileName, const std::string& targetName) {
     constexpr std::size_t kDigits = 16;
     const std::string suffix = ".tmp";

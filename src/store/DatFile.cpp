@@ -27,6 +27,30 @@ std::string Serialize(const DatContents& contents) {
     return bytes + contents.partialRecord;
 }
 
+DatContents ContentsOf(const std::string& bytes) {
+    DatContents contents;
+    const std::size_t whole = bytes.size() / kRecordSize;
+    for (std::size_t i = 0; i < whole; ++i)
+        contents.records.push_back(RecordAt(bytes, i));
+    contents.partialRecord = bytes.substr(whole * kRecordSize);
+    return contents;
+}
+
+// The file's bytes with record at position p: in place of the record there, or appended to the whole
+// records, in front of a cut-short one.
+std::string WithRecord(std::string bytes, int p, const TCfgRecord& record, const std::string& path) {
+    const std::size_t whole = bytes.size() / kRecordSize;
+    const std::string raw(record.RawBytes().begin(), record.RawBytes().end());
+    if (p >= 0 && std::size_t(p) < whole)
+        bytes.replace(std::size_t(p) * kRecordSize, kRecordSize, raw);
+    else if (std::size_t(p) == whole)
+        bytes.insert(whole * kRecordSize, raw);
+    else
+        throw platform::IoError("Writing", path,
+                                "record " + std::to_string(p) + " lies past the end of the file");
+    return bytes;
+}
+
 std::string DamageNote(const std::string& path, const DatContents& contents) {
     if (contents.partialRecord.empty())
         return "";
@@ -44,12 +68,7 @@ std::optional<DatContents> ReadDatFile(const std::string& path) {
     std::string bytes;
     if (!ReadWholeFile(path, bytes))
         return std::nullopt;
-    DatContents contents;
-    const std::size_t whole = bytes.size() / kRecordSize;
-    for (std::size_t i = 0; i < whole; ++i)
-        contents.records.push_back(RecordAt(bytes, i));
-    contents.partialRecord = bytes.substr(whole * kRecordSize);
-    return contents;
+    return ContentsOf(bytes);
 }
 
 std::optional<std::vector<TCfgRecord>> ReadRecords(const std::string& path) {
@@ -86,29 +105,28 @@ ConfigList ReadConfigList(const std::string& path) {
     return list;
 }
 
-// A record appended to a file that ends in a cut-short record goes in front of those bytes.
+// A missing file is made of the record alone. The file is written only where its bytes change.
 void WriteRecord(const std::string& path, int p, const TCfgRecord& record, const StreamWriter& writer) {
-    auto contents = ReadDatFile(path);
-    if (!contents)
-        return RewriteFile(path, Serialize({{record}, {}}), writer);
-    std::vector<TCfgRecord>& records = contents->records;
-    if (p >= 0 && std::size_t(p) < records.size())
-        records[std::size_t(p)] = record;
-    else if (std::size_t(p) == records.size())
-        records.push_back(record);
-    else
-        throw platform::IoError("Writing", path,
-                                "record " + std::to_string(p) + " lies past the end of the file");
-    RewriteFile(path, Serialize(*contents), writer);
+    UpdateFile(
+        path,
+        [&](const std::optional<std::string>& old) {
+            return old ? WithRecord(*old, p, record, path) : Serialize({{record}, {}});
+        },
+        writer);
 }
 
 void SetActiveMarks(const std::string& path, int selected, const StreamWriter& writer) {
-    auto contents = ReadDatFile(path);
-    if (!contents)
-        return;
-    for (auto& record : contents->records)
-        record.SetFlag(CfgField::Active, record.Integer(CfgField::Index) == selected);
-    RewriteFile(path, Serialize(*contents), writer);
+    UpdateFile(
+        path,
+        [&](const std::optional<std::string>& old) -> std::optional<std::string> {
+            if (!old)
+                return std::nullopt;
+            DatContents contents = ContentsOf(*old);
+            for (auto& record : contents.records)
+                record.SetFlag(CfgField::Active, record.Integer(CfgField::Index) == selected);
+            return Serialize(contents);
+        },
+        writer);
 }
 
 // A file left with no whole record but with the bytes of a cut-short one keeps those bytes.

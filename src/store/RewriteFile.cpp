@@ -58,6 +58,14 @@ void WriteThrough(platform::ReplacementFile& file, const std::string& path, cons
         throw platform::IoError("Writing", path, "not every byte could be written");
 }
 
+// Writes bytes into the new file that file found at path and puts it in the old one's place.
+void Replace(platform::ReplacementFile& file, const std::string& path, const std::string& bytes,
+             const StreamWriter& writer, Flush flush, NewFile newFile) {
+    ThrowIfFailed(file.Create(newFile == NewFile::Program), path);
+    WriteThrough(file, path, bytes, writer);
+    ThrowIfFailed(file.Commit(flush == Flush::ToDisk), path);
+}
+
 } // namespace
 
 bool WriteAll(std::ostream& out, const std::string& bytes) {
@@ -65,34 +73,68 @@ bool WriteAll(std::ostream& out, const std::string& bytes) {
     return bool(out);
 }
 
+void FileRewrites::Rewrite(const std::string& path, const std::string& bytes, const StreamWriter& writer,
+                           Flush flush, NewFile newFile) {
+    platform::ReplacementFile file(folders_);
+    ThrowIfFailed(file.Find(path), path);
+    Replace(file, path, bytes, writer, flush, newFile);
+}
+
+// The file is found once: the refusals, the comparison and the replacement all meet the same file. Only
+// what may be replaced is read: a link that a replacement would not follow is not read through either. A
+// file that cannot be read counts as different: the replacement then meets what it always met.
+bool FileRewrites::RewriteIfChanged(const std::string& path, const std::string& bytes,
+                                    const StreamWriter& writer, Flush flush, NewFile newFile) {
+    platform::ReplacementFile file(folders_);
+    ThrowIfFailed(file.Find(path), path);
+    if (!file.FolderRefusal() && file.Holds(bytes))
+        return false;
+    Replace(file, path, bytes, writer, flush, newFile);
+    return true;
+}
+
+// What stands beyond a way that is refused is read as the path leads, so that its read failure comes first;
+// a change that writes nothing writes nothing there either, and meets no refusal.
+bool FileRewrites::Update(const std::string& path, const FileChange& change, const StreamWriter& writer,
+                          Flush flush) {
+    platform::ReplacementFile file(folders_);
+    const auto refusal = file.Find(path);
+    platform::FileContent old = file.Read();
+    if (refusal && !old.bytes && !old.error)
+        old = platform::ReadRegularFile(path);
+    ThrowIfFailed(old.error, path);
+    const std::optional<std::string> bytes = change(old.bytes);
+    if (!bytes)
+        return false;
+    ThrowIfFailed(refusal, path);
+    if (old.bytes == bytes && !file.FolderRefusal())
+        return false;
+    Replace(file, path, *bytes, writer, flush, NewFile::Data);
+    return true;
+}
+
 void RewriteFile(const std::string& path, const std::string& bytes, const StreamWriter& writer, Flush flush,
                  NewFile newFile) {
-    platform::ReplacementFile file;
-    ThrowIfFailed(file.Open(path, newFile == NewFile::Program), path);
-    WriteThrough(file, path, bytes, writer);
-    ThrowIfFailed(file.Commit(flush == Flush::ToDisk), path);
+    FileRewrites().Rewrite(path, bytes, writer, flush, newFile);
+}
+
+bool RewriteFileIfChanged(const std::string& path, const std::string& bytes, const StreamWriter& writer,
+                          Flush flush, NewFile newFile) {
+    return FileRewrites().RewriteIfChanged(path, bytes, writer, flush, newFile);
+}
+
+bool UpdateFile(const std::string& path, const FileChange& change, const StreamWriter& writer, Flush flush) {
+    return FileRewrites().Update(path, change, writer, flush);
 }
 
 bool PlaceNewFile(const std::string& path, const std::string& bytes, const StreamWriter& writer) {
-    platform::ReplacementFile file;
+    platform::ReplacementFolders folders;
+    platform::ReplacementFile file(folders);
     ThrowIfFailed(file.OpenBeside(path), path);
     WriteThrough(file, path, bytes, writer);
     bool placed = false;
     ThrowIfFailed(file.Place(placed), path);
     return placed;
-}
-
-bool RewriteFileIfChanged(const std::string& path, const std::string& bytes, const StreamWriter& writer,
-                          Flush flush, NewFile newFile) {
-    // Only what may be replaced is read: a link that a replacement would not follow is not read through
-    // either. A file that cannot be read counts as different: the replacement then meets what it always met.
-    if (!platform::ReplacementRefusal(path)) {
-        const platform::FilePart old = platform::ReadRegularFilePart(path, 0, bytes.size());
-        if (old.fileSize == bytes.size() && old.bytes == bytes)
-            return false;
-    }
-    RewriteFile(path, bytes, writer, flush, newFile);
-    return true;
 }
 
 bool ReadWholeFile(const std::string& path, std::string& bytes) {

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/ReplacementFile.h"
+
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -35,6 +38,35 @@ void RewriteFile(const std::string& path, const std::string& bytes, const Stream
 bool RewriteFileIfChanged(const std::string& path, const std::string& bytes,
                           const StreamWriter& writer = WriteAll, Flush flush = Flush::None,
                           NewFile newFile = NewFile::Data);
+
+// The new bytes of a file made from its old ones (nothing where there is no file); nothing leaves the file
+// as it is.
+using FileChange = std::function<std::optional<std::string>(const std::optional<std::string>& old)>;
+
+// Rewrites the user's file at path with what change makes of its bytes, read where the replacement finds the
+// file: a file that change gives back as it was, and that a replacement would be allowed to replace, is
+// left as it is. A file that cannot be read is never written: its read failure is the error, as is a
+// failed read of what stands beyond a way the replacement refuses. Throws IoError naming path; returns
+// whether the file was written.
+bool UpdateFile(const std::string& path, const FileChange& change, const StreamWriter& writer = WriteAll,
+                Flush flush = Flush::ToDisk);
+
+// The rewrites of one walk over many files, which find each folder on their way once: the folders found for
+// one file serve the files after it (see platform::ReplacementFolders). Each rewrite is the one of the
+// function of its name: RewriteFile, RewriteFileIfChanged, UpdateFile.
+class FileRewrites {
+public:
+    void Rewrite(const std::string& path, const std::string& bytes, const StreamWriter& writer = WriteAll,
+                 Flush flush = Flush::ToDisk, NewFile newFile = NewFile::Data);
+    bool RewriteIfChanged(const std::string& path, const std::string& bytes,
+                          const StreamWriter& writer = WriteAll, Flush flush = Flush::None,
+                          NewFile newFile = NewFile::Data);
+    bool Update(const std::string& path, const FileChange& change, const StreamWriter& writer = WriteAll,
+                Flush flush = Flush::ToDisk);
+
+private:
+    platform::ReplacementFolders folders_;
+};
 
 // Puts bytes at path where nothing stands there: they go to a new file beside it, which takes the name only
 // while the name is still free, so that the file is whole or absent, even after a crash. What stands there,

@@ -11,16 +11,16 @@
 
 namespace {
 
-void WritePlannedFile(const output::PlannedFile& file) {
+void WritePlannedFile(const output::PlannedFile& file, store::FileRewrites& rewrites) {
     switch (file.writing) {
     case output::Writing::Always:
-        return store::RewriteFile(file.path, file.bytes);
+        return rewrites.Rewrite(file.path, file.bytes);
     case output::Writing::IfChanged:
-        store::RewriteFileIfChanged(file.path, file.bytes);
+        rewrites.RewriteIfChanged(file.path, file.bytes);
         return;
     case output::Writing::ProgramIfChanged:
-        store::RewriteFileIfChanged(file.path, file.bytes, store::WriteAll, store::Flush::None,
-                                    store::NewFile::Program);
+        rewrites.RewriteIfChanged(file.path, file.bytes, store::WriteAll, store::Flush::None,
+                                  store::NewFile::Program);
         return;
     }
 }
@@ -33,23 +33,23 @@ void ReportUnwritable(const std::string& kind, const output::GameFolder& game) {
 
 // The console script walk: a game without a folder for its script gets the message; an error stops the
 // walk at the game it came from.
-void WriteScripts(const output::GameFilesPlan& plan) {
+void WriteScripts(const output::GameFilesPlan& plan, store::FileRewrites& rewrites) {
     for (const output::GameFiles& files : plan.games) {
         if (files.scriptError)
             throw *files.scriptError;
         if (files.noScriptFolder)
             ReportUnwritable(".cfg", files.game);
         for (const output::PlannedFile& file : files.scriptFiles)
-            WritePlannedFile(file);
+            WritePlannedFile(file, rewrites);
     }
 }
 
-void WriteBatches(const output::GameFilesPlan& plan) {
+void WriteBatches(const output::GameFilesPlan& plan, store::FileRewrites& rewrites) {
     for (const output::GameFiles& files : plan.games) {
         if (!files.folderExists)
             ReportUnwritable(".bat", files.game);
         for (const output::PlannedFile& file : files.batchFiles)
-            WritePlannedFile(file);
+            WritePlannedFile(file, rewrites);
     }
 }
 
@@ -121,25 +121,28 @@ void TformMain::SaveBat() {
 }
 
 void TformMain::SaveCfgAndBat() {
-    WalkGames([](const output::GameFilesPlan& plan) {
-        WriteScripts(plan);
-        WriteBatches(plan);
+    WalkGames([](const output::GameFilesPlan& plan, store::FileRewrites& rewrites) {
+        WriteScripts(plan, rewrites);
+        WriteBatches(plan, rewrites);
     });
 }
 
 // Plans every game's files from the catalogue and the controls and lets write write them, with every game's
 // folder locked meanwhile: a program of another program folder that writes into the same folders does so
-// before or after, so each game's files come from one launch. Then the selected game is shown as the
+// before or after, so each game's files come from one launch. The folders found on the way to one file
+// serve the files after it. Then the selected game is shown as the
 // catalogue holds it, with the modification selected before. Nothing in a walk writes the catalogue, so it
 // is read once.
-void TformMain::WalkGames(const std::function<void(const output::GameFilesPlan&)>& write) {
+void TformMain::WalkGames(
+    const std::function<void(const output::GameFilesPlan&, store::FileRewrites&)>& write) {
     const int modification = cmbMod->ItemIndex();
     const auto catalogue = LoadCatalogue();
     const std::vector<output::GameFolder> games =
         catalogue ? output::GameFolders(*catalogue, cmbGame->Items()) : std::vector<output::GameFolder>();
     {
         const platform::FolderLocks locks(DirectoriesOf(games), shared.AppDir);
-        write(output::PlanGameFiles(games, WalkSettingsOfControls()));
+        store::FileRewrites rewrites;
+        write(output::PlanGameFiles(games, WalkSettingsOfControls()), rewrites);
     }
     if (catalogue)
         ShowGame(*catalogue);

@@ -95,6 +95,9 @@
 
 // The settings window: every option of a configuration, and the catalogue of games.
 class TdlgStart;
+namespace store {
+class FileRewrites;
+}
 
 class TformMain : public tk::Form {
 public:
@@ -232,7 +235,7 @@ private:
     output::GlideSettings GlideSettingsOfControls() const;
     output::GameSettings GameSettingsOfControls() const;
     output::QuakeWorldSettings QuakeWorldSettingsOfControls() const;
-    void WalkGames(const std::function<void(const output::GameFilesPlan&)>& write);
+    void WalkGames(const std::function<void(const output::GameFilesPlan&, store::FileRewrites&)>& write);
 
     void LoadChosenGame();
     void DropGameAdd();

@@ -5,8 +5,10 @@
 #include "support/TempDir.h"
 
 #include <filesystem>
+#include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -97,6 +99,33 @@ TEST_F(DatFileTest, SaveCreatesReplacesAndAppends) {
     store::WriteRecord(path, 0, Record(0, 1, "replaced"));
     EXPECT_EQ(ReadBytes(path), Bytes({Record(0, 1, "replaced"), Record(1, 1, "second")}));
     EXPECT_THROW(store::WriteRecord(path, 5, Record(5, 1, "gap")), platform::IoError);
+}
+
+// The data file is the user's: a save or a mark that changes no byte leaves it as it is, but what could not
+// be replaced is refused whatever it holds.
+TEST_F(DatFileTest, ASaveThatChangesNoByteWritesNothing) {
+    const std::string before = Write({Record(0, 1, "a"), Record(1, 0, "b")});
+    struct stat old {};
+    ASSERT_EQ(stat(path.c_str(), &old), 0);
+    store::WriteRecord(path, 1, Record(1, 0, "b"));
+    store::SetActiveMarks(path, 0);
+    struct stat now {};
+    ASSERT_EQ(stat(path.c_str(), &now), 0);
+    EXPECT_EQ(ReadBytes(path), before);
+    EXPECT_EQ(now.st_ino, old.st_ino) << "no new file was put in its place";
+
+    ASSERT_EQ(chmod(path.c_str(), 0444), 0);
+    for (const auto& save :
+         std::vector<std::function<void()>>{[&] { store::WriteRecord(path, 1, Record(1, 0, "b")); },
+                                            [&] { store::SetActiveMarks(path, 0); }}) {
+        try {
+            save();
+            ADD_FAILURE() << "a read-only data file was not refused";
+        } catch (const platform::IoError& error) {
+            EXPECT_THAT(error.what(), HasSubstr("Writing " + path + " failed: the file is read-only"));
+        }
+    }
+    EXPECT_EQ(ReadBytes(path), before);
 }
 
 TEST_F(DatFileTest, AnEmptyFileIsAFileOfNoRecords) {

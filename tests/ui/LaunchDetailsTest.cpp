@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/LaunchDetails.h"
 #include "support/LaunchSite.h"
+#include "support/OpenSettings.h"
 #include "support/RunProgram.h"
 #include "support/UserInput.h"
 #include "toolkit/qt/Widgets.h"
@@ -176,10 +177,17 @@ TEST_F(LaunchDetails, OpeningThemAndCopyingTheLineChangeNothing) {
     EXPECT_THAT(program.dialogs.shown, IsEmpty());
 }
 
+// An option changed in the settings window and left there by Cancel is saved by the launch, which so
+// writes the data file too.
 TEST_F(LaunchDetails, WithOptionsTheyAreWhatTheLaunchThenDoes) {
     StartShown();
     user::ChooseEntry(*s->cmbLaunchGame, 2);
     user::ChooseEntry(*s->cmbLaunchMod, 1);
+    ASSERT_TRUE(OpenSettings(program));
+    user::ClickTab(*f->PageControl1, *f->tsQuake);
+    user::Click(*f->chbShadows);
+    user::Click(*f->CancelBtn);
+    ASSERT_TRUE(user::WaitActive(*s));
     const output::LaunchDescription details = DetailsOnce(*this);
     EXPECT_THAT(details.problems, IsEmpty());
     EXPECT_THAT(details.start.arguments,

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A second launch with nothing changed finds every script and batch file holding its lines already and
-// writes none of them; a changed option rewrites exactly the files whose lines it changes.
+// A second launch with nothing changed finds every script and batch file holding its lines already, and the
+// data file its record, and writes none of them; a changed option rewrites exactly the files whose lines it
+// changes.
 #include "store/DatFile.h"
 #include "store/TextFile.h"
 #include "support/FakeGameRecord.h"
@@ -123,7 +124,7 @@ protected:
     std::string record = program.dir.File("record.txt");
 };
 
-TEST_F(Relaunch, ASecondLaunchWithNothingChangedWritesNoGeneratedFile) {
+TEST_F(Relaunch, ASecondLaunchWithNothingChangedWritesNoFile) {
     StartAgain();
     Launch();
     const auto first = Generated();
@@ -142,7 +143,7 @@ TEST_F(Relaunch, ASecondLaunchWithNothingChangedWritesNoGeneratedFile) {
     }
     const FileState dataAgain = StateOf(program.dir.File("Tarvo.dat"));
     EXPECT_EQ(dataAgain.bytes, data.bytes);
-    EXPECT_TRUE(dataAgain.Rewritten(data)) << "the data file keeps its safe rewrite at every launch";
+    EXPECT_FALSE(dataAgain.Rewritten(data)) << "the data file holds the record already";
 }
 
 TEST_F(Relaunch, AChangedOptionRewritesTheFilesWhoseLinesItChanges) {

@@ -72,12 +72,12 @@ std::optional<std::string> ProgramAt(const std::string& path) {
 
 } // namespace
 
-// A name with a separator is taken relative to this program's current directory; a bare name is looked
-// for there and then on PATH.
+// A name with a separator is taken relative to this program's current directory, unless it is a full path;
+// a bare name is looked for there and then on PATH.
 ProgramPlace PlaceOfProgram(const std::string& name) {
-    const std::string here = CurrentDirectory().value_or(".") + "/";
+    const std::string here = name.starts_with('/') ? std::string() : CurrentDirectory().value_or(".") + "/";
     const bool bare = name.find('/') == std::string::npos;
-    const std::string path = name.starts_with('/') ? name : here + name;
+    const std::string path = here + name;
     if (const auto program = ProgramAt(path))
         return {*program, true};
     if (const auto onPath = bare ? FindOnPath(name, here) : std::nullopt)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/RegularFile.h"
 
+#include "platform/posix/ReadInto.h"
+#include "platform/posix/RegularFileAt.h"
 #include "platform/posix/SystemReasons.h"
 
 #include <fcntl.h>
@@ -9,11 +11,12 @@
 namespace platform {
 namespace {
 
-// The regular file at path, open for reading, with its status; -1 when there is none (nothing standing
-// there, or a folder) or when error says why it cannot be read.
-int OpenRegularFile(const std::string& path, struct stat& status, std::optional<FailedStep>& error) {
+// The regular file of the name in folder, open for reading, with its status; -1 when there is none
+// (nothing standing there, or a folder) or when error says why it cannot be read.
+int OpenRegularFile(int folder, const std::string& name, int flags, struct stat& status,
+                    std::optional<FailedStep>& error) {
     // Opening without blocking: a FIFO with no writer would otherwise hold the program here for good.
-    const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int file = openat(folder, name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | flags);
     if (file < 0) {
         if (errno != ENOENT && errno != ENOTDIR)
             error = SystemError("Opening");
@@ -27,23 +30,6 @@ int OpenRegularFile(const std::string& path, struct stat& status, std::optional<
         return file;
     close(file);
     return -1;
-}
-
-// Reads into bytes from offset on until it is full or the file ends; false on a failure.
-bool ReadAt(int file, std::string& bytes, off_t offset) {
-    std::size_t got = 0;
-    while (got < bytes.size()) {
-        const ssize_t n = pread(file, bytes.data() + got, bytes.size() - got, offset + off_t(got));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return false;
-        if (n == 0)
-            break;
-        got += std::size_t(n);
-    }
-    bytes.resize(got);
-    return true;
 }
 
 FileContent ReadOpenFile(int file, const struct stat& status) {
@@ -65,9 +51,13 @@ FileContent ReadOpenFile(int file, const struct stat& status) {
 } // namespace
 
 FileContent ReadRegularFile(const std::string& path) {
+    return ReadRegularFileAt(AT_FDCWD, path, 0);
+}
+
+FileContent ReadRegularFileAt(int folder, const std::string& name, int flags) {
     struct stat status {};
     FileContent content;
-    const int file = OpenRegularFile(path, status, content.error);
+    const int file = OpenRegularFile(folder, name, flags, status, content.error);
     if (file < 0)
         return content;
     content = ReadOpenFile(file, status);
@@ -78,12 +68,12 @@ FileContent ReadRegularFile(const std::string& path) {
 FilePart ReadRegularFilePart(const std::string& path, std::uint64_t offset, std::size_t size) {
     struct stat status {};
     FilePart part;
-    const int file = OpenRegularFile(path, status, part.error);
+    const int file = OpenRegularFile(AT_FDCWD, path, 0, status, part.error);
     if (file < 0)
         return part;
     part.fileSize = std::uint64_t(status.st_size);
     std::string bytes(offset < part.fileSize ? size : 0, '\0');
-    if (ReadAt(file, bytes, off_t(offset)))
+    if (ReadInto(file, bytes, off_t(offset), bytes.size()))
         part.bytes = std::move(bytes);
     else
         part.error = SystemError("Reading");

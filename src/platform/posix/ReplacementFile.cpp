@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ReplacementFile.h"
 
+#include "platform/posix/ReadInto.h"
+#include "platform/posix/RegularFileAt.h"
 #include "platform/posix/SystemReasons.h"
 #include "platform/posix/WritePlace.h"
 
@@ -9,6 +11,15 @@
 #include <unistd.h>
 
 namespace platform {
+
+struct ReplacementFolders::Held {
+    WritePlaces places;
+};
+
+struct ReplacementFile::Found {
+    WritePlace place;
+};
+
 namespace {
 
 constexpr int kMostNameTries = 100;
@@ -20,7 +31,7 @@ std::optional<FailedStep> Refusal(const struct stat& old, const WritePlace& plac
         return NotARegularFile("Writing", old.st_mode);
     if ((old.st_mode & S_IWUSR) == 0)
         return FailedStep{"Writing", "the file is read-only"};
-    if (faccessat(place.folder.Get(), place.name.c_str(), W_OK, AT_EACCESS) != 0)
+    if (faccessat(place.folder->Get(), place.name.c_str(), W_OK, AT_EACCESS) != 0)
         return SystemError("Writing");
     return std::nullopt;
 }
@@ -33,18 +44,6 @@ std::optional<FailedStep> FlushFolder(int folder) {
     if (fsync(entry.Get()) != 0 && errno != EINVAL)
         return SystemError("Writing");
     return std::nullopt;
-}
-
-// Where a replacement of path goes, and the status of the file it replaces when there is one.
-std::optional<FailedStep> Inspect(const std::string& path, WritePlace& place,
-                                  std::optional<struct stat>& old) {
-    if (auto error = FindWritePlace(path, place))
-        return error;
-    struct stat status {};
-    if (fstatat(place.folder.Get(), place.name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0)
-        return errno == ENOENT ? std::nullopt : std::optional(SystemError("Writing"));
-    old = status;
-    return Refusal(status, place);
 }
 
 // A new file mostly has the old one's owner and mode from its creation already; only what differs is set.
@@ -66,23 +65,49 @@ std::optional<FailedStep> TakeOwnerAndMode(int file, const struct stat& old) {
 
 } // namespace
 
-std::optional<FailedStep> ReplacementRefusal(const std::string& path) {
-    WritePlace place;
-    std::optional<struct stat> old;
-    if (auto refusal = Inspect(path, place, old))
-        return refusal;
-    if (faccessat(place.folder.Get(), ".", W_OK | X_OK, AT_EACCESS) != 0)
-        return SystemError("Writing");
-    return std::nullopt;
-}
+ReplacementFolders::ReplacementFolders() : held_(std::make_unique<Held>()) {}
+
+ReplacementFolders::~ReplacementFolders() = default;
+
+ReplacementFile::ReplacementFile(ReplacementFolders& folders) : folders_(folders) {}
 
 ReplacementFile::~ReplacementFile() {
     if (handle_ >= 0)
         close(int(handle_));
     if (!temporary_.empty())
         unlinkat(int(folder_), temporary_.c_str(), 0);
-    if (folder_ >= 0)
-        close(int(folder_));
+}
+
+std::optional<FailedStep> ReplacementFile::Find(const std::string& path) {
+    found_ = std::make_unique<Found>();
+    WritePlace& place = found_->place;
+    if (auto error = folders_.held_->places.Find(path, place))
+        return error;
+    target_ = place.name;
+    folder_ = place.folder->Get();
+    return place.status ? Refusal(*place.status, place) : std::nullopt;
+}
+
+std::optional<FailedStep> ReplacementFile::FolderRefusal() const {
+    return found_->place.folder->NewFileRefusal();
+}
+
+FileContent ReplacementFile::Read() const {
+    if (!found_ || !found_->place.folder || !found_->place.status)
+        return {};
+    return ReadRegularFileAt(int(folder_), target_, O_NOFOLLOW);
+}
+
+bool ReplacementFile::Holds(const std::string& bytes) const {
+    const auto& old = found_->place.status;
+    if (!old || std::uint64_t(old->st_size) != bytes.size())
+        return false;
+    const Descriptor file(
+        openat(int(folder_), target_.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    // One byte more than bytes tells a longer file apart; a read that gives as many bytes as the file had
+    // when it was looked at is the last.
+    std::string held(bytes.size() + 1, '\0');
+    return file.IsOpen() && ReadInto(file.Get(), held, 0, bytes.size()) && held == bytes;
 }
 
 std::optional<FailedStep> ReplacementFile::CreateTemporary(std::uint32_t creation) {
@@ -102,15 +127,10 @@ std::optional<FailedStep> ReplacementFile::CreateTemporary(std::uint32_t creatio
     return std::nullopt;
 }
 
-std::optional<FailedStep> ReplacementFile::Open(const std::string& path, bool program) {
-    WritePlace place;
-    std::optional<struct stat> old;
-    if (auto refusal = Inspect(path, place, old))
-        return refusal;
-    target_ = place.name;
-    folder_ = place.folder.Release();
+std::optional<FailedStep> ReplacementFile::Create(bool program) {
     if (auto error = CreateTemporary(program ? 0755 : 0666))
         return error;
+    const auto& old = found_->place.status;
     return old ? TakeOwnerAndMode(int(handle_), *old) : std::nullopt;
 }
 
@@ -152,10 +172,14 @@ std::optional<FailedStep> ReplacementFile::Commit(bool flush) {
 std::optional<FailedStep> ReplacementFile::OpenBeside(const std::string& path) {
     const std::size_t cut = path.find_last_of('/');
     const std::string folder = cut == std::string::npos ? "." : cut == 0 ? "/" : path.substr(0, cut);
-    target_ = cut == std::string::npos ? path : path.substr(cut + 1);
-    folder_ = openat(AT_FDCWD, folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-    if (folder_ < 0)
+    const int opened = openat(AT_FDCWD, folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (opened < 0)
         return SystemError("Writing");
+    found_ = std::make_unique<Found>();
+    found_->place = {std::make_shared<HeldFolder>(opened),
+                     cut == std::string::npos ? path : path.substr(cut + 1), std::nullopt};
+    target_ = found_->place.name;
+    folder_ = opened;
     return CreateTemporary(0666);
 }
 

@@ -15,8 +15,8 @@ constexpr int kMostLinks = 40;
 constexpr int kFolderOnly = O_PATH | O_DIRECTORY | O_CLOEXEC;
 
 // The names of path, without the empty ones and "." that name no step.
-std::deque<std::string> PartsOf(const std::string& path) {
-    std::deque<std::string> parts;
+template <class Names> Names PartsOf(const std::string& path) {
+    Names parts;
     std::size_t start = 0;
     while (start <= path.size()) {
         const std::size_t end = std::min(path.find('/', start), path.size());
@@ -47,14 +47,17 @@ bool MayFollow(const struct stat& folder, const struct stat& link) {
     return !shared || link.st_uid == geteuid() || link.st_uid == folder.st_uid;
 }
 
-std::optional<FailedStep> Open(Descriptor& folder, int at, const char* name) {
-    folder = Descriptor(openat(at, name, kFolderOnly | O_NOFOLLOW));
-    return folder.IsOpen() ? std::nullopt : std::optional(SystemError("Writing"));
+std::optional<FailedStep> Open(std::shared_ptr<HeldFolder>& folder, int at, const char* name) {
+    const int opened = openat(at, name, kFolderOnly | O_NOFOLLOW);
+    if (opened < 0)
+        return SystemError("Writing");
+    folder = std::make_shared<HeldFolder>(opened);
+    return std::nullopt;
 }
 
 // The walk: the folder reached so far, its path as the names went (for messages) and what is left.
 struct Walk {
-    Descriptor folder;
+    std::shared_ptr<HeldFolder> folder;
     std::string walked;
     std::deque<std::string> parts;
     int links = 0;
@@ -64,7 +67,7 @@ struct Walk {
 std::optional<FailedStep> FollowLink(Walk& walk, const std::string& name, const struct stat& link,
                                      bool isLastOfPath) {
     struct stat folder {};
-    if (fstat(walk.folder.Get(), &folder) != 0)
+    if (fstat(walk.folder->Get(), &folder) != 0)
         return SystemError("Writing");
     if (!MayFollow(folder, link))
         return FailedStep{"Writing", (isLastOfPath ? std::string("it") : walk.walked + name) +
@@ -72,7 +75,7 @@ std::optional<FailedStep> FollowLink(Walk& walk, const std::string& name, const 
                                          "such a link is not followed"};
     if (++walk.links > kMostLinks)
         return SystemError("Writing", ELOOP);
-    const auto target = LinkTarget(walk.folder.Get(), name);
+    const auto target = LinkTarget(walk.folder->Get(), name);
     if (!target)
         return SystemError("Writing");
     if (target->starts_with('/')) {
@@ -81,17 +84,40 @@ std::optional<FailedStep> FollowLink(Walk& walk, const std::string& name, const 
         if (auto error = Open(walk.folder, AT_FDCWD, "/"))
             return error;
     }
-    std::deque<std::string> parts = PartsOf(*target);
+    const auto parts = PartsOf<std::deque<std::string>>(*target);
     walk.parts.insert(walk.parts.begin(), parts.begin(), parts.end());
     return std::nullopt;
 }
 
 } // namespace
 
-std::optional<FailedStep> FindWritePlace(const std::string& path, WritePlace& place) {
-    Walk walk{Descriptor(), path.starts_with('/') ? "/" : "", PartsOf(path)};
-    if (auto error = Open(walk.folder, AT_FDCWD, path.starts_with('/') ? "/" : "."))
-        return error;
+const std::optional<FailedStep>& HeldFolder::NewFileRefusal() {
+    if (!newFileRefusal_)
+        newFileRefusal_ = faccessat(Get(), ".", W_OK | X_OK, AT_EACCESS) == 0
+                              ? std::nullopt
+                              : std::optional(SystemError("Writing"));
+    return *newFileRefusal_;
+}
+
+std::optional<FailedStep> WritePlaces::Find(const std::string& path, WritePlace& place) {
+    const bool absolute = path.starts_with('/');
+    const auto names = PartsOf<std::vector<std::string>>(path);
+    if (stands_.empty() || absolute != absolute_) {
+        stands_.clear();
+        absolute_ = absolute;
+        std::shared_ptr<HeldFolder> start;
+        if (auto error = Open(start, AT_FDCWD, absolute ? "/" : "."))
+            return error;
+        stands_.push_back({"", std::move(start), absolute ? "/" : "", 0});
+    }
+    // The folders of the names this path shares with the last one, up to the name of the file itself.
+    std::size_t shared = 0;
+    while (shared + 1 < names.size() && shared + 1 < stands_.size() &&
+           stands_[shared + 1].name == names[shared])
+        ++shared;
+    stands_.resize(shared + 1);
+    const Stand& from = stands_.back();
+    Walk walk{from.folder, from.walked, {names.begin() + std::ptrdiff_t(shared), names.end()}, from.links};
     while (!walk.parts.empty()) {
         const std::string name = std::move(walk.parts.front());
         walk.parts.pop_front();
@@ -99,23 +125,26 @@ std::optional<FailedStep> FindWritePlace(const std::string& path, WritePlace& pl
         struct stat status {};
         if (name == "..") {
             status.st_mode = S_IFDIR;
-        } else if (fstatat(walk.folder.Get(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
+        } else if (fstatat(walk.folder->Get(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
             if (errno != ENOENT || !last)
                 return SystemError("Writing");
-            status.st_mode = S_IFREG; // a new file
+            place = {std::move(walk.folder), name, std::nullopt}; // a new file
+            return std::nullopt;
         }
         if (S_ISLNK(status.st_mode)) {
             if (auto error = FollowLink(walk, name, status, last && walk.links == 0))
                 return error;
-            continue;
-        }
-        if (last && name != "..") {
-            place = {std::move(walk.folder), name};
+        } else if (last && name != "..") {
+            place = {std::move(walk.folder), name, status};
             return std::nullopt;
+        } else {
+            if (auto error = Open(walk.folder, walk.folder->Get(), name.c_str()))
+                return error;
+            walk.walked += name + "/";
         }
-        if (auto error = Open(walk.folder, walk.folder.Get(), name.c_str()))
-            return error;
-        walk.walked += name + "/";
+        // Once every name that a link put in front is taken, the way stands after the path's next name.
+        if (!walk.parts.empty() && walk.parts.size() + stands_.size() == names.size())
+            stands_.push_back({names[stands_.size() - 1], walk.folder, walk.walked, walk.links});
     }
     return NotARegularFile("Writing", S_IFDIR);
 }

@@ -1,12 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ReplacementFile.h"
 
+#include "platform/RegularFile.h"
 #include "platform/win32/SystemReasons.h"
 
 #include <algorithm>
 #include <vector>
 
 namespace platform {
+
+// Windows looks every path up whole: there is no folder to hold.
+struct ReplacementFolders::Held {};
+
+struct ReplacementFile::Found {
+    DWORD attributes = 0; // of the old file; none where there is no file
+};
+
 namespace {
 
 constexpr int kMostNameTries = 100;
@@ -71,18 +80,11 @@ std::string FolderOf(const std::string& path) {
 
 } // namespace
 
-std::optional<FailedStep> ReplacementRefusal(const std::string& path) {
-    std::string target;
-    DWORD attributes = 0;
-    if (auto refusal = Inspect(path, target, attributes))
-        return refusal;
-    const DWORD folder = GetFileAttributesA(FolderOf(target).c_str());
-    if (folder == INVALID_FILE_ATTRIBUTES)
-        return SystemError("Writing");
-    if ((folder & FILE_ATTRIBUTE_DIRECTORY) == 0)
-        return SystemError("Writing", ERROR_DIRECTORY);
-    return std::nullopt;
-}
+ReplacementFolders::ReplacementFolders() : held_(std::make_unique<Held>()) {}
+
+ReplacementFolders::~ReplacementFolders() = default;
+
+ReplacementFile::ReplacementFile(ReplacementFolders& folders) : folders_(folders) {}
 
 ReplacementFile::~ReplacementFile() {
     if (handle_ != -1)
@@ -91,12 +93,32 @@ ReplacementFile::~ReplacementFile() {
         DeleteFileA(temporary_.c_str());
 }
 
+std::optional<FailedStep> ReplacementFile::Find(const std::string& path) {
+    found_ = std::make_unique<Found>();
+    return Inspect(path, target_, found_->attributes);
+}
+
+std::optional<FailedStep> ReplacementFile::FolderRefusal() const {
+    const DWORD folder = GetFileAttributesA(FolderOf(target_).c_str());
+    if (folder == INVALID_FILE_ATTRIBUTES)
+        return SystemError("Writing");
+    if ((folder & FILE_ATTRIBUTE_DIRECTORY) == 0)
+        return SystemError("Writing", ERROR_DIRECTORY);
+    return std::nullopt;
+}
+
+FileContent ReplacementFile::Read() const {
+    return found_ && !target_.empty() ? ReadRegularFile(target_) : FileContent{};
+}
+
+bool ReplacementFile::Holds(const std::string& bytes) const {
+    const FilePart old = ReadRegularFilePart(target_, 0, bytes.size());
+    return old.fileSize == bytes.size() && old.bytes == bytes;
+}
+
 // Windows has no mode that makes a file a program.
-std::optional<FailedStep> ReplacementFile::Open(const std::string& path, bool) {
-    DWORD attributes = 0;
-    if (auto refusal = Inspect(path, target_, attributes))
-        return refusal;
-    return CreateTemporary(AttributesToKeep(attributes));
+std::optional<FailedStep> ReplacementFile::Create(bool) {
+    return CreateTemporary(AttributesToKeep(found_->attributes));
 }
 
 std::optional<FailedStep> ReplacementFile::CreateTemporary(std::uint32_t creation) {

@@ -6,6 +6,7 @@
 #include "toolkit/win32/Native.h"
 
 #include <commctrl.h>
+#include <vector>
 
 namespace tk {
 namespace {
@@ -38,13 +39,14 @@ void SetProgramIcon(HWND window) {
     SetIcons(window, ProgramIcon(GetSystemMetrics(SM_CXICON)), ProgramIcon(GetSystemMetrics(SM_CXSMICON)));
 }
 
-// An icon of a picture, its transparency in its alpha; made once and kept.
+// An icon of a picture, its transparency in its alpha.
 HICON IconOfPicture(const std::string& picture) {
     HBITMAP colour = PictureBitmap(picture);
     if (colour == nullptr)
         return nullptr;
     const SIZE size = PictureSize(picture);
-    HBITMAP mask = CreateBitmap(size.cx, size.cy, 1, 1, nullptr);
+    const std::vector<BYTE> opaque(std::size_t((size.cx + 15) / 16 * 2 * size.cy), 0);
+    HBITMAP mask = CreateBitmap(size.cx, size.cy, 1, 1, opaque.data());
     ICONINFO info{TRUE, 0, 0, mask, colour};
     HICON icon = CreateIconIndirect(&info);
     DeleteObject(mask);
@@ -145,7 +147,7 @@ public:
     bool RestoreFocus() {
         Control* control = form_.ActiveControl();
         if (control == nullptr || !control->CanFocus())
-            control = FirstTabStop();
+            control = FirstTabStop(window_);
         if (control != nullptr)
             ::SetFocus(Hwnd(*control));
         return control != nullptr;
@@ -188,19 +190,10 @@ private:
                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
 
-    Control* FirstTabStop() const {
-        Control* last = nullptr;
-        for (HWND child = GetWindow(client_, GW_CHILD); child != nullptr;
-             child = GetWindow(child, GW_HWNDNEXT))
-            if (Control* control = ControlOf(child); control != nullptr && Hwnd(*control) == child)
-                last = control;
-        return last != nullptr ? NextTabStop(*last) : nullptr;
-    }
-
     // A move of the user's: the control's exit handler runs when the window system reports the focus.
     void Tab(bool backwards) {
         Control* from = Focused();
-        Control* to = from == nullptr ? FirstTabStop()
+        Control* to = from == nullptr ? FirstTabStop(window_)
                       : backwards     ? PreviousTabStop(*from)
                                       : NextTabStop(*from);
         if (to == nullptr)
@@ -272,7 +265,10 @@ void Form::SetFont(const FontChoice& font) {
     SendMessageW(widget_->Client(), WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(font)), TRUE);
 }
 
+// The program's icon ("icon", drawn at 32 pixels) is taken at the sides the system shows it at.
 void Form::SetIcon(const std::string& picture) {
+    if (picture == "icon")
+        return SetProgramIcon(widget_->Window());
     HICON icon = IconOfPicture(picture);
     SetIcons(widget_->Window(), icon, icon);
 }
