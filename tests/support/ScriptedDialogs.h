@@ -4,6 +4,7 @@
 #include "toolkit/Dialogs.h"
 
 #include <deque>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,10 @@ public:
         std::string caption;
         std::string text;
         bool operator==(const Shown&) const = default;
+        // As a test's failure names it.
+        friend void PrintTo(const Shown& shown, std::ostream* out) {
+            *out << shown.kind << " \"" << shown.caption << "\": \"" << shown.text << '"';
+        }
     };
 
     ScriptedDialogs();

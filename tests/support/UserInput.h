@@ -58,7 +58,7 @@ bool CentredOnScreen(const tk::Form& form);
 // The text that a field or a list's entry shows, as the characters a person reads, in UTF-8.
 std::string ShownTextOf(const tk::Edit& edit);
 std::string ShownEntryOf(const tk::ComboBox& list, int index);
-// What the tool tip shows when the mouse rests on the control; "(none)" when none shows.
+// What the tool tip shows when the mouse rests on the control, in UTF-8; "(none)" when none shows.
 std::string ToolTipOf(const tk::Control& control);
 // Whether the field shows its text from its first character, and whether it shows all of it.
 bool ShowsStartOf(const tk::Edit& edit);

@@ -13,9 +13,13 @@
 #include <gtest/gtest.h>
 
 using ::testing::ElementsAre;
+using ::testing::IsEmpty;
 using Lines = std::vector<std::string>;
 
 namespace {
+
+// The system's separator, which the program ends the directories it stores with.
+const std::string kSeparator(1, char(std::filesystem::path::preferred_separator));
 
 std::string Fixture(const std::string& name) {
     return ReadBytes(std::string(TARVO_TEST_DATA) + "/" + name);
@@ -144,14 +148,14 @@ TEST(GameEditing, TheNewGamesDirectoryAndCommandAreSavedWhenTheirFieldsAreLeft) 
     s.Tab();
     s.TypeInto(*f.edtWdir, folder);
     s.Tab();
-    EXPECT_EQ(s.CatalogueLines()[35], folder + "/") << "the directory with its final separator";
+    EXPECT_EQ(s.CatalogueLines()[35], folder + kSeparator) << "the directory with its final separator";
     s.TypeInto(*f.edtCmd, "abyss -game impel");
     s.Tab();
     const Lines lines = s.CatalogueLines();
     EXPECT_THAT(Lines(lines.begin() + 33, lines.end()),
-                ElementsAre("5", "Abyss of Pandemonium", folder + "/", "Normal Game", "abyss -game impel",
-                            "99", "C:\\QSPY\\QSPY.EXE"));
-    EXPECT_EQ(s.program.shared.LaunchLine, folder + "/abyss -game impel");
+                ElementsAre("5", "Abyss of Pandemonium", folder + kSeparator, "Normal Game",
+                            "abyss -game impel", "99", "C:\\QSPY\\QSPY.EXE"));
+    EXPECT_EQ(s.program.shared.LaunchLine, folder + kSeparator + "abyss -game impel");
     s.ExpectSavedAsShown();
 }
 
@@ -393,7 +397,7 @@ TEST(GameEditing, AnInterruptedModificationAddLeavesTheListAndTheCommandsInStep)
         EXPECT_EQ(store::ReadGameList(s.CatalogueLines()).names, f.cmbGame->Items());
         if (f.Visible())
             s.ExpectSavedAsShown();
-        EXPECT_TRUE(s.program.dialogs.shown.empty());
+        EXPECT_THAT(s.program.dialogs.shown, IsEmpty());
     }
 }
 
@@ -456,7 +460,7 @@ TEST(GameEditing, OkAfterARefusedGameNameStaysOnTheEntryUntilEscDropsIt) {
     EXPECT_EQ(f.cmbGame->ItemIndex(), 1);
     auto lines = store::SplitLines(Fixture("games.ini"));
     lines[0] = "1";
-    lines[11] = folder + "/";
+    lines[11] = folder + kSeparator;
     EXPECT_EQ(s.CatalogueLines(), lines) << "nothing of the entry is written";
     EXPECT_EQ(Trimmed(s.program.dlgStart->cmbLaunchGame->Items()), f.cmbGame->Items());
     EXPECT_EQ(s.Errors().size(), 2u);
@@ -484,32 +488,17 @@ TEST(GameEditing, RemovingAModificationSelectsTheOneBeforeTheLastAndNeverTheFirs
     EXPECT_EQ(s.CatalogueLines()[1], "0");
 }
 
-// A directory typed from the home folder's "~" is checked and stored as its full path, which the games and
-// the scripts can use; "~name" names no home folder here.
-TEST(GameEditing, TheWorkingDirectoryKeepsExactlyOneFinalSeparator) {
+struct DirectoryCase {
+    std::string typed;
+    std::string saved; // nothing when the text names no directory
+};
+
+// Each text typed into the working directory and left with Tab: what names a directory is stored as it is
+// shown, and the rest is refused and kept in the field, storing nothing.
+void ExpectTheDirectoriesKept(const std::vector<DirectoryCase>& cases) {
     Session s;
     ASSERT_TRUE(s.opened);
     TformMain& f = *s.f;
-    const std::string folder = s.Folder("quake");
-    const std::string home = s.Folder("home");
-    std::filesystem::create_directories(home + "/games/quake");
-    const ScopedVariable homeVariable("HOME", home);
-    struct Case {
-        std::string typed;
-        std::string saved; // nothing when the text names no directory
-    };
-    const Case cases[] = {
-        {folder, folder + "/"},
-        {folder + "//", folder + "/"},
-        {folder + "/", folder + "/"},
-        {folder + "/missing", ""},
-        {"", ""},
-        {"~/games/quake", home + "/games/quake/"},
-        {"~/games/quake/", home + "/games/quake/"},
-        {"~", home + "/"},
-        {"~/games/missing", ""},
-        {"~games/quake", ""},
-    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         s.program.dialogs.shown.clear();
@@ -530,6 +519,35 @@ TEST(GameEditing, TheWorkingDirectoryKeepsExactlyOneFinalSeparator) {
     }
 }
 
+TEST(GameEditing, TheWorkingDirectoryKeepsExactlyOneFinalSeparator) {
+    const TempDir games;
+    std::filesystem::create_directory(games.Path() / "quake");
+    const std::string folder = games.File("quake");
+    ExpectTheDirectoriesKept({
+        {folder, folder + kSeparator},
+        {folder + kSeparator + kSeparator, folder + kSeparator},
+        {folder + kSeparator, folder + kSeparator},
+        {folder + kSeparator + "missing", ""},
+        {"", ""},
+    });
+}
+
+// A directory typed from the home folder's "~" is checked and stored as its full path, which the games and
+// the scripts can use; "~name" names no home folder here.
+TEST(GameEditing, ADirectoryFromTheHomeFolderIsStoredAsItsFullPath) {
+    const TempDir folder;
+    const std::string home = folder.Dir();
+    std::filesystem::create_directories(home + "games/quake");
+    const ScopedVariable homeVariable("HOME", home);
+    ExpectTheDirectoriesKept({
+        {"~/games/quake", home + "games/quake/"},
+        {"~/games/quake/", home + "games/quake/"},
+        {"~", home},
+        {"~/games/missing", ""},
+        {"~games/quake", ""},
+    });
+}
+
 // A directory too long for the field shows its start, where the folders that tell it apart are, and the
 // whole of it in the tool tip.
 TEST(GameEditing, ALongWorkingDirectoryShowsItsStartAndItsWholePathInTheToolTip) {
@@ -544,11 +562,11 @@ TEST(GameEditing, ALongWorkingDirectoryShowsItsStartAndItsWholePathInTheToolTip)
     s.Tab();
     ASSERT_FALSE(user::ShowsWholeTextOf(*f.edtWdir));
     EXPECT_TRUE(user::ShowsStartOf(*f.edtWdir));
-    EXPECT_EQ(user::ToolTipOf(*f.edtWdir), "Directory where the game is located\n" + folder + "/");
+    EXPECT_EQ(user::ToolTipOf(*f.edtWdir), "Directory where the game is located\n" + folder + kSeparator);
 
     user::ChooseEntry(*f.cmbGame, 1);
     user::ChooseEntry(*f.cmbGame, 0); // loaded again from the catalogue
-    EXPECT_EQ(f.edtWdir->Text(), folder + "/");
+    EXPECT_EQ(f.edtWdir->Text(), folder + kSeparator);
     EXPECT_TRUE(user::ShowsStartOf(*f.edtWdir));
 }
 
@@ -660,7 +678,8 @@ TEST(GameEditing, BrowsingForTheGameSetsTheDirectoryAndTheCommandAndSaves) {
     TformMain& f = *s.f;
     const std::string folder = s.Folder("quake");
     user::ChooseEntry(*f.cmbMod, 1);
-    s.program.dialogs.fileAnswers = {folder + "/glquake", std::nullopt, s.Folder("other") + "/q.exe"};
+    s.program.dialogs.fileAnswers = {folder + kSeparator + "glquake", std::nullopt,
+                                     s.Folder("other") + kSeparator + "q.exe"};
     user::Click(*f.btnQdir);
 
     ASSERT_EQ(s.program.dialogs.openRequests.size(), 1u);
@@ -668,24 +687,24 @@ TEST(GameEditing, BrowsingForTheGameSetsTheDirectoryAndTheCommandAndSaves) {
     EXPECT_EQ(first.filter, "Executable files|*.exe|All files|*.*");
     EXPECT_TRUE(first.executablesInFirstFilter) << "Linux games have no extension";
     EXPECT_EQ(first.initialDir, platform::FirstBrowseFolder()) << "C:\\QUAKE\\ names no folder here";
-    EXPECT_EQ(f.edtWdir->Text(), folder + "/");
+    EXPECT_EQ(f.edtWdir->Text(), folder + kSeparator);
     EXPECT_EQ(f.edtCmd->Text(), "glquake");
     EXPECT_THAT(s.program.shared.ModCmds, ElementsAre("glquake.exe", "glquake")) << "the selected one";
-    EXPECT_EQ(s.program.shared.GameDir, folder + "/");
-    EXPECT_EQ(s.program.shared.LaunchLine, folder + "/glquake");
+    EXPECT_EQ(s.program.shared.GameDir, folder + kSeparator);
+    EXPECT_EQ(s.program.shared.LaunchLine, folder + kSeparator + "glquake");
     EXPECT_THAT(Pairs(s.SavedModifications(0)),
                 ElementsAre(Pair{"Normal Game", "glquake.exe"}, Pair{"Catch The Flag", "glquake"}));
     s.ExpectSavedAsShown();
 
     const std::string browsed = s.Catalogue();
     user::Click(*f.btnQdir);
-    EXPECT_EQ(s.program.dialogs.openRequests[1].initialDir, folder + "/") << "the game's folder";
+    EXPECT_EQ(s.program.dialogs.openRequests[1].initialDir, folder + kSeparator) << "the game's folder";
     EXPECT_EQ(s.Catalogue(), browsed) << "a cancelled dialog changes nothing";
-    EXPECT_EQ(f.edtWdir->Text(), folder + "/");
+    EXPECT_EQ(f.edtWdir->Text(), folder + kSeparator);
     EXPECT_EQ(f.edtCmd->Text(), "glquake");
 
     user::Click(*f.btnQdir);
-    EXPECT_EQ(f.edtWdir->Text(), s.Folder("other") + "/");
+    EXPECT_EQ(f.edtWdir->Text(), s.Folder("other") + kSeparator);
     EXPECT_EQ(f.edtCmd->Text(), "q.exe");
 }
 
@@ -693,22 +712,22 @@ TEST(GameEditing, TheQuakeSpyBrowseStartsWhereTheLastEndedAndSavesOnlyWithTheFie
     Session s;
     ASSERT_TRUE(s.opened);
     TformMain& f = *s.f;
-    const std::string first = s.Folder("qspy") + "/qspy";
-    const std::string second = s.Folder("tools") + "/QuakeSpy.exe";
+    const std::string first = s.Folder("qspy") + kSeparator + "qspy";
+    const std::string second = s.Folder("tools") + kSeparator + "QuakeSpy.exe";
     s.program.dialogs.fileAnswers = {first, second, std::nullopt};
     user::Click(*f.btnQspy);
     EXPECT_EQ(f.edtQSpyapp->Text(), first);
-    EXPECT_EQ(s.program.shared.QSpyDir, s.Folder("qspy") + "/");
+    EXPECT_EQ(s.program.shared.QSpyDir, s.Folder("qspy") + kSeparator);
     user::Click(*f.btnQspy);
     ASSERT_EQ(s.program.dialogs.openRequests.size(), 2u);
-    EXPECT_EQ(s.program.dialogs.openRequests[1].initialDir, s.Folder("qspy") + "/");
+    EXPECT_EQ(s.program.dialogs.openRequests[1].initialDir, s.Folder("qspy") + kSeparator);
     EXPECT_EQ(f.edtQSpyapp->Text(), second);
     EXPECT_EQ(s.Catalogue(), Fixture("games.ini")) << "nothing is saved by a browse";
 
     user::Click(*f.btnQspy);
-    EXPECT_EQ(s.program.dialogs.openRequests[2].initialDir, s.Folder("tools") + "/");
+    EXPECT_EQ(s.program.dialogs.openRequests[2].initialDir, s.Folder("tools") + kSeparator);
     EXPECT_EQ(f.edtQSpyapp->Text(), second) << "a cancelled dialog changes nothing";
-    EXPECT_EQ(s.program.shared.QSpyDir, s.Folder("tools") + "/");
+    EXPECT_EQ(s.program.shared.QSpyDir, s.Folder("tools") + kSeparator);
 
     user::Click(*f.edtQSpyapp);
     s.Tab();

@@ -20,7 +20,7 @@ using ::testing::IsSupersetOf;
 
 namespace {
 
-constexpr const char* kFailed =
+const std::string kFailed =
     "Failed to execute. Click on the tools icon and verify the working dir and command line.";
 
 class Launch : public ::testing::Test {
@@ -100,7 +100,7 @@ TEST_F(Launch, AFailedStartIsReportedAndChangesNoWindow) {
     ClickAsUser(button);
     EXPECT_THAT(program.dialogs.shown,
                 ElementsAre(ScriptedDialogs::Shown{"error", "Tarvo",
-                                                   kFailed + ("\r" + program.dir.File("no-game")) +
+                                                   kFailed + "\r" + program.dir.File("no-game") +
                                                        " was not found, nor is no-game on PATH."}));
     EXPECT_EQ(program.dlgStart->formMain, f) << "the settings window is still there";
     EXPECT_EQ(button.CommandLine(), program.dir.File("no-game") + " -window");

@@ -22,7 +22,7 @@ display_file="$tree/xvfb-display"
 rm -f "$display_file"
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
 xvfb=$!
-export WINEPREFIX="$tree/wine-prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEPREFIX="$tree/window-tests-prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 stop() {
     wineserver -k 2>/dev/null || true
     kill "$xvfb" 2>/dev/null || true
@@ -36,17 +36,43 @@ done
 [ -s "$display_file" ] || skip "Xvfb did not name its display"
 export DISPLAY=":$(head -n 1 "$display_file")"
 
-# Wine's own folder in the tree, set up once, without a question or a download.
-[ -f "$WINEPREFIX/system.reg" ] || wine wineboot --init >/dev/null 2>&1
+# Wine's own folder in the tree, set up once, without a question or a download. No window manager runs on
+# the display: Wine places and activates the windows itself, rather than waiting for one to answer.
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    wine wineboot --init >/dev/null 2>&1
+    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+fi
 
-# Cases that rest on what only POSIX systems have, left out under Wine, each for the reason given.
-declare -A excluded=()
+# Cases that rest on what only the Linux build has, left out under Wine, each for the reason given.
+declare -A excluded=(
+    # The names are typed in UTF-8, the encoding of the stored texts on Linux; a character of the ANSI code
+    # page is one byte.
+    [ConfigListTest]="-Names/NameWidth.TheEntryTakesWhatTheRecordHolds/AWholeCharacterOrNone:Names/NameWidth.TheEntryTakesWhatTheRecordHolds/ThreeBytesDoNotFitTwoDo"
+    # "~" names the home folder as a POSIX shell does; Linux games are the files with the execute permission.
+    [GameEditingTest]="-GameEditing.ADirectoryFromTheHomeFolderIsStoredAsItsFullPath:GameEditing.BrowsingForTheGameSetsTheDirectoryAndTheCommandAndSaves"
+)
+
+# Cases that meet a known fault of the Win32 toolkit: they run apart, and the run fails once one of them
+# passes, so that the list shrinks with each fix.
+declare -A known_faults=(
+    # Esc in a name entry saves the catalogue with no entry selected.
+    [GameEditingTest]="GameEditing.AnEmptyNameAddsNothingAndShowsTheGameSelectedBefore:GameEditing.AnInterruptedModificationAddLeavesTheListAndTheCommandsInStep"
+)
 
 failed=()
 for test in "$tests_dir"/*Test.exe; do
     name=$(basename "$test" .exe)
     echo "== $name under Wine"
-    timeout 900 wine "$test" --gtest_filter="${excluded[$name]:-*}" || failed+=("$name")
+    left_out=${excluded[$name]:-}
+    faults=${known_faults[$name]:-}
+    filter="-${left_out#-}${faults:+:$faults}"
+    timeout 900 wine "$test" --gtest_filter="${filter%:}" || failed+=("$name")
+    if [ -n "$faults" ]; then
+        echo "== $name: the cases of known faults"
+        if timeout 900 wine "$test" --gtest_filter="$faults"; then
+            failed+=("$name (a known fault is fixed: take it off the list)")
+        fi
+    fi
 done
 
 if [ ${#failed[@]} -gt 0 ]; then

@@ -57,7 +57,8 @@ void ClickAt(HWND window, POINT at, Button button) {
     ClientToScreen(window, &onScreen);
     SetCursorPos(onScreen.x, onScreen.y);
     const HWND target = WindowFromPoint(onScreen);
-    ASSERT_NE(target, nullptr) << "no window at the click";
+    ASSERT_TRUE(target != nullptr && GetAncestor(target, GA_ROOT) == GetAncestor(window, GA_ROOT))
+        << "the click lands outside the window: another window covers the place, or it lies outside";
     POINT inTarget = onScreen;
     ScreenToClient(target, &inTarget);
     const bool left = button == Button::Left;

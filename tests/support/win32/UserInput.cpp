@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/UserInput.h"
 
+#include "support/win32/ControlWindows.h"
 #include "support/win32/MessagePump.h"
 #include "support/win32/OpenMenu.h"
 #include "support/win32/RealInput.h"
 #include "toolkit/Buttons.h"
 #include "toolkit/ComboBox.h"
-#include "toolkit/Edit.h"
 #include "toolkit/Form.h"
 #include "toolkit/PageControl.h"
 #include "toolkit/win32/Native.h"
@@ -18,7 +18,9 @@
 namespace user {
 namespace {
 
+using win32::CentreOf;
 using win32::Deliver;
+using win32::KeyWindow;
 
 struct KeyStroke {
     UINT virtualKey;
@@ -54,38 +56,6 @@ KeyStroke StrokeOf(Key key) {
     return {0};
 }
 
-bool HasClass(HWND window, const wchar_t* name) {
-    wchar_t found[64] = {};
-    GetClassNameW(window, found, int(std::size(found)));
-    return lstrcmpiW(found, name) == 0;
-}
-
-// The list's window of the system's class: the control's own, or its child.
-HWND ComboWindow(const tk::Control& list) {
-    const HWND window = tk::Hwnd(list);
-    return HasClass(window, WC_COMBOBOXW) ? window : FindWindowExW(window, nullptr, WC_COMBOBOXW, nullptr);
-}
-
-COMBOBOXINFO ComboInfo(const tk::ComboBox& list) {
-    COMBOBOXINFO info{};
-    info.cbSize = sizeof info;
-    GetComboBoxInfo(ComboWindow(list), &info);
-    return info;
-}
-
-// The window that has the focus while the control has it: an editable list's edit.
-HWND KeyWindow(const tk::Control& control) {
-    const HWND window = tk::Hwnd(control);
-    if (const HWND combo = ComboWindow(control); combo != nullptr) {
-        COMBOBOXINFO info{};
-        info.cbSize = sizeof info;
-        if (GetComboBoxInfo(combo, &info) && info.hwndItem != nullptr)
-            return info.hwndItem;
-        return combo;
-    }
-    return window;
-}
-
 // Where the keys of the active window go: its focused window.
 HWND FocusOf(const tk::Form& form) {
     const HWND top = tk::Hwnd(form);
@@ -95,64 +65,21 @@ HWND FocusOf(const tk::Form& form) {
     return form.ActiveControl() != nullptr ? KeyWindow(*form.ActiveControl()) : top;
 }
 
-POINT CentreOf(const RECT& rect) {
-    return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
-}
-
-POINT CentreOf(HWND window) {
-    RECT client{};
-    GetClientRect(window, &client);
-    return CentreOf(client);
+COMBOBOXINFO ComboInfo(const tk::ComboBox& list) {
+    COMBOBOXINFO info{};
+    info.cbSize = sizeof info;
+    GetComboBoxInfo(tk::Hwnd(list), &info);
+    return info;
 }
 
 bool Dropped(const tk::ComboBox& list) {
-    return SendMessageW(ComboWindow(list), CB_GETDROPPEDSTATE, 0, 0) != 0;
+    return SendMessageW(tk::Hwnd(list), CB_GETDROPPEDSTATE, 0, 0) != 0;
 }
 
 // The window system's report of a control's notification to its parent, as the loop delivers it.
 void ReportToParent(HWND window, WORD code) {
     PostMessageW(GetParent(window), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(window), code),
                  reinterpret_cast<LPARAM>(window));
-}
-
-std::string Utf8(const std::wstring& text) {
-    std::string bytes(std::size_t(WideCharToMultiByte(CP_UTF8, 0, text.data(), int(text.size()), nullptr, 0,
-                                                      nullptr, nullptr)),
-                      '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.data(), int(text.size()), bytes.data(), int(bytes.size()), nullptr,
-                        nullptr);
-    return bytes;
-}
-
-// The tool tip that shows for a window of the form, which owns its tool tips.
-HWND ShownToolTip(HWND form) {
-    for (HWND tip = FindWindowExW(nullptr, nullptr, TOOLTIPS_CLASSW, nullptr); tip != nullptr;
-         tip = FindWindowExW(nullptr, tip, TOOLTIPS_CLASSW, nullptr))
-        if (GetWindow(tip, GW_OWNER) == form && IsWindowVisible(tip))
-            return tip;
-    return nullptr;
-}
-
-std::wstring TipText(HWND tip) {
-    TTTOOLINFOW tool{};
-    tool.cbSize = TTTOOLINFOW_V2_SIZE;
-    if (!SendMessageW(tip, TTM_GETCURRENTTOOLW, 0, reinterpret_cast<LPARAM>(&tool)))
-        return L"";
-    wchar_t text[4096] = {};
-    tool.lpszText = text;
-    SendMessageW(tip, TTM_GETTEXTW, std::size(text), reinterpret_cast<LPARAM>(&tool));
-    return text;
-}
-
-// How far the field's first character lies from its left edge, scrolled or not.
-int StartOf(HWND edit) {
-    return short(LOWORD(SendMessageW(edit, EM_POSFROMCHAR, 0, 0)));
-}
-
-HWND TabRow(const tk::PageControl& pages) {
-    const HWND window = tk::Hwnd(pages);
-    return HasClass(window, WC_TABCONTROLW) ? window
-                                            : FindWindowExW(window, nullptr, WC_TABCONTROLW, nullptr);
 }
 
 } // namespace
@@ -170,8 +97,7 @@ void ClickTab(const tk::PageControl& pages, const tk::TabSheet& page) {
     const std::vector<std::string> captions = pages.VisibleCaptions();
     const auto shown = std::find(captions.begin(), captions.end(), page.Caption());
     ASSERT_NE(shown, captions.end()) << "the tab row shows no tab " << page.Caption();
-    const HWND row = TabRow(pages);
-    ASSERT_NE(row, nullptr) << "no tab row";
+    const HWND row = tk::Hwnd(pages);
     RECT tab{};
     ASSERT_TRUE(
         SendMessageW(row, TCM_GETITEMRECT, WPARAM(shown - captions.begin()), reinterpret_cast<LPARAM>(&tab)));
@@ -211,7 +137,7 @@ void ReportClick(const tk::Button& button) {
 // A choice from the list, by the mouse or the keys, ends the selection and then reports the change of it,
 // also when the entry was selected already.
 void ReportChoice(const tk::ComboBox& list, int index) {
-    const HWND combo = ComboWindow(list);
+    const HWND combo = tk::Hwnd(list);
     SendMessageW(combo, CB_SETCURSEL, WPARAM(index), 0);
     ReportToParent(combo, CBN_SELENDOK);
     ReportToParent(combo, CBN_SELCHANGE);
@@ -223,83 +149,9 @@ bool ShowActive(tk::Form& form) {
     return WaitActive(form);
 }
 
-bool WaitActive(const tk::Form& form) {
-    const HWND top = tk::Hwnd(form);
-    return WaitUntil([top] { return GetForegroundWindow() == top && GetActiveWindow() == top; });
-}
-
 void CloseBox(const tk::Form& form) {
     PostMessageW(tk::Hwnd(form), WM_SYSCOMMAND, SC_CLOSE, 0);
     Deliver();
-}
-
-bool SeesFocus(const tk::Control& control) {
-    return tk::ControlOf(GetFocus()) == &control;
-}
-
-bool CentredOnScreen(const tk::Form& form) {
-    MONITORINFO screen{};
-    screen.cbSize = sizeof screen;
-    RECT window{};
-    GetWindowRect(tk::Hwnd(form), &window);
-    GetMonitorInfoW(MonitorFromRect(&window, MONITOR_DEFAULTTOPRIMARY), &screen);
-    const POINT middle = CentreOf(window);
-    const POINT room = CentreOf(screen.rcWork);
-    return middle.x == room.x && middle.y == room.y;
-}
-
-std::string ShownTextOf(const tk::Edit& edit) {
-    return Utf8(tk::WindowTextOf(tk::Hwnd(edit)));
-}
-
-std::string ShownEntryOf(const tk::ComboBox& list, int index) {
-    const HWND combo = ComboWindow(list);
-    const LRESULT length = SendMessageW(combo, CB_GETLBTEXTLEN, WPARAM(index), 0);
-    if (length == CB_ERR)
-        return "(no entry)";
-    std::wstring entry(std::size_t(length) + 1, L'\0');
-    entry.resize(std::size_t(
-        SendMessageW(combo, CB_GETLBTEXT, WPARAM(index), reinterpret_cast<LPARAM>(entry.data()))));
-    return Utf8(entry);
-}
-
-// The mouse comes to rest on the control, and its tool tip shows after the system's delay; it is put away
-// then, so that it shows anew the next time.
-std::string ToolTipOf(const tk::Control& control) {
-    const HWND window = tk::Hwnd(control);
-    POINT centre = CentreOf(window);
-    POINT onScreen = centre;
-    ClientToScreen(window, &onScreen);
-    SetCursorPos(onScreen.x, onScreen.y);
-    PostMessageW(window, WM_MOUSEMOVE, 0, MAKELPARAM(centre.x, centre.y));
-    const HWND form = tk::Hwnd(control.Owner());
-    HWND tip = nullptr;
-    if (!WaitUntil([&] { return (tip = ShownToolTip(form)) != nullptr; }, std::chrono::seconds(3)))
-        return "(none)";
-    const std::wstring text = TipText(tip);
-    SendMessageW(tip, TTM_POP, 0, 0);
-    return tk::FromWide(text);
-}
-
-bool ShowsStartOf(const tk::Edit& edit) {
-    const HWND window = tk::Hwnd(edit);
-    return GetWindowTextLengthW(window) == 0 || StartOf(window) >= 0;
-}
-
-// The text's width in the field's font, against the room between the field's margins.
-bool ShowsWholeTextOf(const tk::Edit& edit) {
-    const HWND window = tk::Hwnd(edit);
-    const std::wstring text = tk::WindowTextOf(window);
-    const HDC context = GetDC(window);
-    const HGDIOBJ before = SelectObject(context, tk::FontOfWindow(window));
-    SIZE extent{};
-    GetTextExtentPoint32W(context, text.c_str(), int(text.size()), &extent);
-    SelectObject(context, before);
-    ReleaseDC(window, context);
-    RECT client{};
-    GetClientRect(window, &client);
-    const DWORD margins = DWORD(SendMessageW(window, EM_GETMARGINS, 0, 0));
-    return ShowsStartOf(edit) && extent.cx <= client.right - LOWORD(margins) - HIWORD(margins);
 }
 
 // The list opens from its drop-down button, whether it is pick-only or editable.

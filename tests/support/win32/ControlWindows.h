@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "toolkit/ComboBox.h"
+#include "toolkit/win32/Native.h"
+
+// The windows behind the controls as the user's input and eyes meet them.
+namespace user::win32 {
+
+// The window that has the focus while the control has it: an editable list's edit.
+inline HWND KeyWindow(const tk::Control& control) {
+    if (const auto* list = dynamic_cast<const tk::ComboBox*>(&control))
+        if (const HWND edit = tk::EditOf(*list); edit != nullptr)
+            return edit;
+    return tk::Hwnd(control);
+}
+
+inline POINT CentreOf(const RECT& rect) {
+    return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+}
+
+// The middle of the window's client area.
+inline POINT CentreOf(HWND window) {
+    RECT client{};
+    GetClientRect(window, &client);
+    return CentreOf(client);
+}
+
+} // namespace user::win32
