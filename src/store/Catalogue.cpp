@@ -51,12 +51,13 @@ int ParseNumber(const std::vector<std::string>& lines, std::size_t i, const std:
     return *value;
 }
 
-// Copies lines from i on; the line after each terminator becomes quakeSpy.
-void CopyTail(const std::vector<std::string>& lines, std::size_t i, const std::string& quakeSpy,
+// Moves lines from i on to out; the line after each terminator becomes quakeSpy.
+void MoveTail(std::vector<std::string>& lines, std::size_t i, const std::string& quakeSpy,
               std::vector<std::string>& out) {
     for (bool afterTerminator = false; i < lines.size(); ++i) {
-        out.push_back(afterTerminator ? quakeSpy : lines[i]);
-        afterTerminator = lines[i] == kTerminator;
+        const bool terminator = lines[i] == kTerminator;
+        out.push_back(afterTerminator ? quakeSpy : std::move(lines[i]));
+        afterTerminator = terminator;
     }
 }
 
@@ -81,12 +82,13 @@ Walk WalkGames(const std::vector<std::string>& lines) {
 
 // With no game selected there is no block to write: every game stays as it was, and only the line after
 // the terminator becomes quakeSpy.
-std::vector<std::string> SaveSelection(const std::vector<std::string>& lines, Selection selection,
+std::vector<std::string> SaveSelection(std::vector<std::string> lines, Selection selection,
                                        const std::string& quakeSpy) {
     std::vector<std::string> out{Number(selection.game), Number(selection.modification)};
+    out.reserve(lines.size());
     const std::size_t terminator = WalkGames(lines).terminator;
     for (std::size_t i = kFirstBlockLine; i < lines.size(); ++i)
-        out.push_back(i == terminator + 1 ? quakeSpy : lines[i]);
+        out.push_back(i == terminator + 1 ? quakeSpy : std::move(lines[i]));
     return out;
 }
 
@@ -165,10 +167,11 @@ Selection ReadSelection(const std::vector<std::string>& lines, const std::string
     return {ParseNumber(lines, 0, path), ParseNumber(lines, 1, path)};
 }
 
-std::vector<std::string> SaveGame(const std::vector<std::string>& lines, Selection selection, bool adding,
+// The lines are moved over to the saved ones.
+std::vector<std::string> SaveGame(std::vector<std::string> lines, Selection selection, bool adding,
                                   const GameBlock& block, const std::string& quakeSpy) {
     if (selection.game < 0)
-        return SaveSelection(lines, selection, quakeSpy);
+        return SaveSelection(std::move(lines), selection, quakeSpy);
     const std::string numberLine = Number(selection.game);
     std::size_t position = Find(lines, kFirstBlockLine, adding ? kTerminator : numberLine);
     const bool replacing = !adding && position < lines.size();
@@ -176,13 +179,14 @@ std::vector<std::string> SaveGame(const std::vector<std::string>& lines, Selecti
         position = Find(lines, kFirstBlockLine, kTerminator);
 
     std::vector<std::string> out{numberLine, Number(selection.modification)};
+    out.reserve(lines.size() + 3 + 2 * block.modifications.size());
     for (std::size_t i = kFirstBlockLine; i < position; ++i)
-        out.push_back(lines[i]);
+        out.push_back(std::move(lines[i]));
     out.insert(out.end(), {numberLine, block.name, block.directory});
     for (const auto& modification : block.modifications)
         out.insert(out.end(), {modification.name, modification.command});
     const std::size_t tail = replacing ? FindBoundary(lines, position, Number(selection.game + 1)) : position;
-    CopyTail(lines, tail, quakeSpy, out);
+    MoveTail(lines, tail, quakeSpy, out);
     return out;
 }
 

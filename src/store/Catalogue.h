@@ -67,7 +67,7 @@ void RefuseMisreadBlock(const std::vector<std::string>& lines, Selection selecti
 // The catalogue with the selection in lines 1 and 2, the block of game g replaced by block (or, while a
 // game is added, inserted in front of the terminator) and quakeSpy as the line after the terminator.
 // With no game selected every block is kept as it was, also while a game is added.
-std::vector<std::string> SaveGame(const std::vector<std::string>& lines, Selection selection, bool adding,
+std::vector<std::string> SaveGame(std::vector<std::string> lines, Selection selection, bool adding,
                                   const GameBlock& block, const std::string& quakeSpy);
 
 // The catalogue without game g, the games behind it renumbered, game g - 1 and its first modification
