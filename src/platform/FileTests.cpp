@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/FileTests.h"
 
+#include "platform/FolderNames.h"
 #include "platform/IoError.h"
 #include "platform/Paths.h"
 
@@ -51,20 +52,12 @@ std::string Lower(std::string text) {
 // none, or no folder.
 std::optional<std::string> EntryOfOtherCase(const std::string& path) {
     const std::size_t cut = path.find_last_of(kSeparator);
-    const std::string parent = cut == std::string::npos ? "." : path.substr(0, cut + 1);
+    const std::string folder = cut == std::string::npos ? "" : path.substr(0, cut + 1);
     const std::string leaf = Lower(cut == std::string::npos ? path : path.substr(cut + 1));
-    std::error_code error;
-    std::filesystem::directory_iterator entry(parent, error);
-    // Where there is no folder, there is nothing to match.
-    if (error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory)
-        return std::nullopt;
-    for (const std::filesystem::directory_iterator end; !error && entry != end; entry.increment(error)) {
-        const std::string name = entry->path().filename().string();
+    for (const std::string& name :
+         FolderNames(folder.empty() ? "." : folder).value_or(std::vector<std::string>()))
         if (Lower(name) == leaf)
-            return (cut == std::string::npos ? "" : path.substr(0, cut + 1)) + name;
-    }
-    if (error)
-        throw IoError("Listing", parent, error.message());
+            return folder + name;
     return std::nullopt;
 }
 

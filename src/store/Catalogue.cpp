@@ -3,6 +3,7 @@
 
 #include "store/Excerpt.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace store {
@@ -80,6 +81,32 @@ Walk WalkGames(const std::vector<std::string>& lines) {
     return walk;
 }
 
+// The block of game g whose number line is at i; empty when i is past the end.
+GameBlock BlockAt(const std::vector<std::string>& lines, std::size_t i, int g) {
+    GameBlock block;
+    if (i >= lines.size())
+        return block;
+    block.name = LineAt(lines, ++i);
+    block.directory = LineAt(lines, ++i);
+    const std::string next = Number(g + 1);
+    for (++i; i < lines.size();) {
+        block.modifications.push_back({lines[i], LineAt(lines, i + 1)});
+        i += 2;
+        if (i < lines.size() && (lines[i] == next || lines[i] == kTerminator))
+            break;
+    }
+    return block;
+}
+
+// The game number a line holds as Number writes it; nothing for any other line.
+std::optional<int> GameNumberOf(const std::string& line) {
+    constexpr std::size_t kMostDigits = 9;
+    if (line.empty() || line.size() > kMostDigits || (line.size() > 1 && line[0] == '0') ||
+        line.find_first_not_of("0123456789") != std::string::npos)
+        return std::nullopt;
+    return std::stoi(line);
+}
+
 // With no game selected there is no block to write: every game stays as it was, and only the line after
 // the terminator becomes quakeSpy.
 std::vector<std::string> SaveSelection(std::vector<std::string> lines, Selection selection,
@@ -105,20 +132,22 @@ GameList ReadGameList(const std::vector<std::string>& lines) {
 }
 
 GameBlock ReadGameBlock(const std::vector<std::string>& lines, int g) {
-    GameBlock block;
-    std::size_t i = Find(lines, kFirstBlockLine, Number(g));
-    if (i >= lines.size())
-        return block;
-    block.name = LineAt(lines, ++i);
-    block.directory = LineAt(lines, ++i);
-    const std::string next = Number(g + 1);
-    for (++i; i < lines.size();) {
-        block.modifications.push_back({lines[i], LineAt(lines, i + 1)});
-        i += 2;
-        if (i < lines.size() && (lines[i] == next || lines[i] == kTerminator))
-            break;
+    return BlockAt(lines, Find(lines, kFirstBlockLine, Number(g)), g);
+}
+
+// Each block starts at the first line that holds its number: where each number first stands is found in
+// one pass.
+std::vector<GameBlock> ReadGameBlocks(const std::vector<std::string>& lines, int count) {
+    std::vector<std::size_t> starts(std::size_t(std::max(count, 0)), lines.size());
+    for (std::size_t i = kFirstBlockLine; i < lines.size(); ++i) {
+        const auto g = GameNumberOf(lines[i]);
+        if (g && *g < count && starts[std::size_t(*g)] == lines.size())
+            starts[std::size_t(*g)] = i;
     }
-    return block;
+    std::vector<GameBlock> blocks;
+    for (int g = 0; g < count; ++g)
+        blocks.push_back(BlockAt(lines, starts[std::size_t(g)], g));
+    return blocks;
 }
 
 bool ReadsAsNumberLine(const std::string& text) {

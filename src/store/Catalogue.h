@@ -30,6 +30,8 @@ struct GameBlock {
 };
 // The block of game g; empty when its number line is missing.
 GameBlock ReadGameBlock(const std::vector<std::string>& lines, int g);
+// ReadGameBlock of every game from 0 to count - 1, found in one pass over the lines.
+std::vector<GameBlock> ReadGameBlocks(const std::vector<std::string>& lines, int count);
 
 // Line 1 and line 2 as numbers. Throws CatalogueError naming the file, the line and its text.
 struct Selection {
