@@ -3,6 +3,7 @@
 
 #include "platform/FolderNames.h"
 #include "platform/IoError.h"
+#include "platform/PathBytes.h"
 #include "platform/Paths.h"
 
 #include <cctype>
@@ -13,29 +14,29 @@ namespace platform {
 
 bool FileExists(const std::string& path) {
     std::error_code error;
-    const auto status = std::filesystem::status(path, error);
+    const auto status = std::filesystem::status(PathOf(path), error);
     return !error && std::filesystem::exists(status) && !std::filesystem::is_directory(status);
 }
 
 bool DirectoryExists(const std::string& path) {
     std::error_code error;
-    return std::filesystem::is_directory(path, error);
+    return std::filesystem::is_directory(PathOf(path), error);
 }
 
 bool NameTaken(const std::string& path) {
     std::error_code error;
-    return std::filesystem::exists(std::filesystem::symlink_status(path, error));
+    return std::filesystem::exists(std::filesystem::symlink_status(PathOf(path), error));
 }
 
 bool SameDirectory(const std::string& one, const std::string& other) {
     std::error_code error;
-    return DirectoryExists(one) && DirectoryExists(other) && std::filesystem::equivalent(one, other, error) &&
-           !error;
+    return DirectoryExists(one) && DirectoryExists(other) &&
+           std::filesystem::equivalent(PathOf(one), PathOf(other), error) && !error;
 }
 
 bool RemoveFile(const std::string& path) {
     std::error_code error;
-    return std::filesystem::remove(path, error) && !error;
+    return std::filesystem::remove(PathOf(path), error) && !error;
 }
 
 } // namespace platform
@@ -65,14 +66,14 @@ std::optional<std::string> EntryOfOtherCase(const std::string& path) {
 
 std::string MatchCase(const std::string& path) {
     std::error_code error;
-    if (std::filesystem::exists(path, error))
+    if (std::filesystem::exists(PathOf(path), error))
         return path;
     return EntryOfOtherCase(path).value_or(path);
 }
 
 std::optional<std::string> MatchCaseFolder(const std::string& path) {
     std::error_code error;
-    const auto status = std::filesystem::status(path, error);
+    const auto status = std::filesystem::status(PathOf(path), error);
     if (std::filesystem::exists(status))
         return std::filesystem::is_directory(status) ? std::optional(path) : std::nullopt;
     const auto other = EntryOfOtherCase(path);

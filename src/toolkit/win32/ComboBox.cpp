@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <commctrl.h>
 #include <memory>
+#include <utility>
 
 namespace tk {
 namespace {
@@ -19,6 +20,8 @@ namespace {
 // The bits of a list's style that make it pick-only (CBS_DROPDOWNLIST) or editable (CBS_DROPDOWN).
 constexpr LONG_PTR kListKind = CBS_SIMPLE | CBS_DROPDOWN | CBS_DROPDOWNLIST;
 constexpr int kShownEntries = 12;
+// Posted to a list by the reports of a choice that the user made in it.
+constexpr UINT kChoiceMade = WM_APP + 0x0E00;
 
 LONG_PTR ListKind(bool editable) {
     return editable ? CBS_DROPDOWN : CBS_DROPDOWNLIST;
@@ -101,29 +104,35 @@ ComboBox::ComboBox(Form& owner, std::string name, Handle* parent, const FontChoi
     RouteEntryKeys(*this);
 }
 
-// A choice from the open list closes it (CBN_SELENDOK), also the choice of the entry selected already; a
-// key in the closed list changes the selection at once (CBN_SELCHANGE). The list's other reports of
-// these are not the user's choices.
+// A choice from the open list ends it (CBN_SELENDOK), also the choice of the entry selected already; a key
+// in the closed list changes the selection at once (CBN_SELCHANGE), which the list may also report as an
+// end. The list tells of one choice in several of these, and only while the list is open its changes of
+// selection are the user's browsing, no choice. So the reports of one choice, which the list sends while
+// it answers the user's one click or key, are taken together: the change handler runs once for them, on
+// the message they post, when the list has done with them.
 void ComboBox::ConnectList() {
     HWND list = Hwnd(*this);
-    auto open = std::make_shared<bool>(false);
-    const auto choose = [this] {
+    auto reported = std::make_shared<bool>(false);
+    const auto report = [list, reported] {
+        if (!std::exchange(*reported, true))
+            PostMessageW(list, kChoiceMade, 0, 0);
+    };
+    HookMessages(list, [this, reported](UINT message, WPARAM, LPARAM, LRESULT&) {
+        if (message != kChoiceMade)
+            return false;
+        *reported = false;
         FollowSelection();
         Application::Instance().RunHandler(OnChange);
-    };
-    OnCommand(list, CBN_DROPDOWN, [this, list, open] {
-        *open = true;
+        return true;
+    });
+    OnCommand(list, CBN_SELENDOK, report);
+    OnCommand(list, CBN_SELCHANGE, [list, report] {
+        if (SendMessageW(list, CB_GETDROPPEDSTATE, 0, 0) == 0)
+            report();
+    });
+    OnCommand(list, CBN_DROPDOWN, [this, list] {
         Application::Instance().RunHandler(OnDropDown);
         FitDropDown(list);
-    });
-    OnCommand(list, CBN_CLOSEUP, [open] { *open = false; });
-    OnCommand(list, CBN_SELENDOK, [open, choose] {
-        if (*open)
-            choose();
-    });
-    OnCommand(list, CBN_SELCHANGE, [open, choose] {
-        if (!*open)
-            choose();
     });
     OnCommand(list, CBN_EDITCHANGE, [this, list] {
         if (!ProgramChange::Of(list))

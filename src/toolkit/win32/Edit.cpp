@@ -31,9 +31,12 @@ std::string Edit::Text() const {
     return ShownText(setText_).BytesOf(WindowTextOf(Hwnd(*this)));
 }
 
+// The caret goes to the end of the new text, where typing goes on.
 void Edit::ShowText(const std::string& text) {
     const ProgramChange change(Hwnd(*this));
     SetWindowTextW(Hwnd(*this), ToWide(text).c_str());
+    const int end = GetWindowTextLengthW(Hwnd(*this));
+    SendMessageW(Hwnd(*this), EM_SETSEL, WPARAM(end), LPARAM(end));
 }
 
 bool Edit::Editing() const {

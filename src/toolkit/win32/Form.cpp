@@ -147,7 +147,7 @@ public:
     bool RestoreFocus() {
         Control* control = form_.ActiveControl();
         if (control == nullptr || !control->CanFocus())
-            control = FirstTabStop();
+            control = FirstTabStop(window_);
         if (control != nullptr)
             ::SetFocus(Hwnd(*control));
         return control != nullptr;
@@ -190,19 +190,10 @@ private:
                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
 
-    Control* FirstTabStop() const {
-        Control* last = nullptr;
-        for (HWND child = GetWindow(client_, GW_CHILD); child != nullptr;
-             child = GetWindow(child, GW_HWNDNEXT))
-            if (Control* control = ControlOf(child); control != nullptr && Hwnd(*control) == child)
-                last = control;
-        return last != nullptr ? NextTabStop(*last) : nullptr;
-    }
-
     // A move of the user's: the control's exit handler runs when the window system reports the focus.
     void Tab(bool backwards) {
         Control* from = Focused();
-        Control* to = from == nullptr ? FirstTabStop()
+        Control* to = from == nullptr ? FirstTabStop(window_)
                       : backwards     ? PreviousTabStop(*from)
                                       : NextTabStop(*from);
         if (to == nullptr)

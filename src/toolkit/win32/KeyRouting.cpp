@@ -5,6 +5,7 @@
 #include "toolkit/shared/EntryKeys.h"
 #include "toolkit/win32/Native.h"
 
+#include <algorithm>
 #include <commctrl.h>
 #include <vector>
 
@@ -70,6 +71,13 @@ bool PressEntryKey(ComboBox& list, const MSG& key) {
 }
 
 } // namespace
+
+Control* FirstTabStop(HWND window) {
+    std::vector<Control*> order;
+    CollectControls(window, order);
+    const auto first = std::find_if(order.begin(), order.end(), [](Control* c) { return TakesTabFocus(*c); });
+    return first != order.end() ? *first : nullptr;
+}
 
 Control* NextTabStop(const Control& from) {
     return TabStopFrom(from, 1);

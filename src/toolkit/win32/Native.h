@@ -139,6 +139,8 @@ HHOOK WatchUserFocus();
 // The real dialogs of the program (message boxes, file and folder choices, help).
 std::unique_ptr<Dialogs> MakeNativeDialogs();
 
+// The first control in the window's tab order that can take the focus now; nullptr when none can.
+Control* FirstTabStop(HWND window);
 // The control before from in its window's tab order that can take the focus now (Shift+Tab); nullptr
 // when none can.
 Control* PreviousTabStop(const Control& from);
