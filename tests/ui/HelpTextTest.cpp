@@ -10,11 +10,24 @@
 #include <deque>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <set>
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using Kind = tk::HelpBlock::Kind;
+
+namespace tk {
+
+// A block as a failing test shows it: its kind, then each run in brackets with its style and its link.
+void PrintTo(const HelpBlock& block, std::ostream* out) {
+    *out << int(block.kind) << ':';
+    for (const HelpRun& run : block.runs)
+        *out << " [" << (run.bold ? "bold " : "") << (run.code ? "code " : "") << run.text
+             << (run.link.empty() ? "" : " -> " + run.link) << ']';
+}
+
+} // namespace tk
 
 namespace {
 
@@ -113,6 +126,9 @@ TEST(HelpText, MarkupBecomesBlocksOfStyledRuns) {
          {{Kind::Paragraph,
            {Bold("Bold "), Plain("then "), Code("-width 640"), Plain(", see "),
             Link("the start", "context-1"), Plain(".")}}}},
+        {"<p><code>-a</code> <code>-b</code> <a href=\"#x\">x</a> <a href=\"#y\">y</a> <code>-c</code></p>",
+         {{Kind::Paragraph,
+           {Code("-a -b"), Plain(" "), Link("x", "x"), Plain(" "), Link("y", "y"), Plain(" "), Code("-c")}}}},
         {"<p>a &amp; b &lt;c&gt; &quot;d&quot; &#233;&#x2026; &unknown;</p>",
          {{Kind::Paragraph, {Plain("a & b <c> \"d\" \xc3\xa9\xe2\x80\xa6 &unknown;")}}}},
         {"<!-- <p>not shown</p> -->\nloose <a href=\"https://example.org/\">text</a>",

@@ -82,6 +82,15 @@ std::string Attribute(const std::string& tag, const std::string& name) {
     return tag.substr(value, end == std::string::npos ? std::string::npos : end - value);
 }
 
+bool SameStyle(const HelpRun& a, const HelpRun& b) {
+    return a.bold == b.bold && a.code == b.code && a.link == b.link;
+}
+
+// Text in which a space looks like one: neither a link nor code.
+bool Plain(const HelpRun& run) {
+    return !run.code && run.link.empty();
+}
+
 // Reads the HTML from start to end, keeping the styles that enclose the text it meets.
 class BlockReader {
 public:
@@ -144,7 +153,8 @@ private:
         block_.reset();
     }
 
-    // Spaces between words become one, none at the start or the end of a block.
+    // Spaces between words become one, none at the start or the end of a block. A space between two
+    // styles goes with the plain text, never under a link nor in the wide letters of code.
     void Text(const std::string& text) {
         if (text.size() == 1 && IsSpace(text[0])) {
             space_ = block_.has_value() && !block_->runs.empty();
@@ -152,14 +162,23 @@ private:
         }
         if (!block_)
             StartBlock(HelpBlock::Kind::Paragraph);
-        std::vector<HelpRun>& runs = block_->runs;
-        if (space_)
-            runs.back().text += ' ';
-        space_ = false;
         const HelpRun style{"", bold_ > 0, code_ > 0, link_};
-        if (runs.empty() || runs.back().bold != style.bold || runs.back().code != style.code ||
-            runs.back().link != style.link)
-            runs.push_back(style);
+        if (space_)
+            AddSpaceBefore(style);
+        space_ = false;
+        Append(style, text);
+    }
+
+    void AddSpaceBefore(const HelpRun& next) {
+        const HelpRun& last = block_->runs.back();
+        const HelpRun holder = SameStyle(last, next) || Plain(last) ? last : Plain(next) ? next : HelpRun{};
+        Append(holder, " ");
+    }
+
+    void Append(const HelpRun& style, const std::string& text) {
+        std::vector<HelpRun>& runs = block_->runs;
+        if (runs.empty() || !SameStyle(runs.back(), style))
+            runs.push_back({"", style.bold, style.code, style.link});
         runs.back().text += text;
     }
 

@@ -18,9 +18,12 @@ UINT ComeForwardMessage() {
     return message;
 }
 
-// The title of the listening window: the folder's key, so that each program folder has its own.
+// The title of the listening window: the folder's key, so that each program folder has its own. Windows
+// names a folder alike in capitals and small letters, so the key is taken of its capitals.
 std::wstring ListenerTitle(const std::string& folder) {
-    return ToWide("Tarvo " + FolderKey(folder));
+    std::wstring capitals = ToWide(folder);
+    CharUpperBuffW(capitals.data(), DWORD(capitals.size()));
+    return ToWide("Tarvo " + FolderKey(FromWide(capitals)));
 }
 
 } // namespace
@@ -35,7 +38,12 @@ struct ForwardRequests::Native {
         auto* requests = reinterpret_cast<ForwardRequests*>(GetWindowLongPtrW(window, GWLP_USERDATA));
         if (requests == nullptr || message != ComeForwardMessage())
             return DefWindowProcW(window, message, wParam, lParam);
-        Application::Instance().RunHandler(requests->onRequest_);
+        // A request that comes while another handler runs lets its exception out to that one.
+        try {
+            Application::Instance().RunHandler(requests->onRequest_);
+        } catch (...) {
+            KeepAtEdge(std::current_exception());
+        }
         return kInFront;
     }
 };

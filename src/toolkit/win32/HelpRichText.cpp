@@ -69,15 +69,18 @@ void SetRunStyle(HWND richEdit, const HelpRun& run, HelpBlock::Kind kind) {
     style.crTextColor = kLinkColour;
     style.yHeight = RunSize(kind);
     lstrcpynW(style.szFaceName, run.code ? kCodeFace : TextFace().c_str(), LF_FACESIZE);
+    // Where the face is missing, another of fixed pitch stands in.
+    style.bPitchAndFamily = run.code ? FIXED_PITCH | FF_MODERN : DEFAULT_PITCH | FF_SWISS;
     SendMessageW(richEdit, EM_SETCHARFORMAT, SCF_SELECTION, LPARAM(&style));
 }
 
-void SetBlockLayout(HWND richEdit, HelpBlock::Kind kind) {
+// The entries of a list lie closer together than the list to what follows it.
+void SetBlockLayout(HWND richEdit, HelpBlock::Kind kind, bool listGoesOn) {
     PARAFORMAT2 layout{};
     layout.cbSize = sizeof layout;
     layout.dwMask = PFM_SPACEAFTER | PFM_STARTINDENT | PFM_OFFSET | PFM_TABSTOPS;
     const bool entry = kind == HelpBlock::Kind::ListEntry;
-    layout.dySpaceAfter = entry ? kSpaceAfterEntry : kSpaceAfterBlock;
+    layout.dySpaceAfter = entry && listGoesOn ? kSpaceAfterEntry : kSpaceAfterBlock;
     layout.dxStartIndent = entry ? kBulletIndent : 0;
     layout.dxOffset = entry ? kEntryIndent - kBulletIndent : 0;
     layout.cTabCount = entry ? 1 : 0;
@@ -111,7 +114,8 @@ std::vector<HelpLink> FillHelpText(HWND richEdit, const std::vector<HelpBlock>& 
         Select(richEdit, end, end);
         if (i > 0)
             Append(richEdit, L"\r");
-        SetBlockLayout(richEdit, block.kind);
+        const bool listGoesOn = i + 1 < blocks.size() && blocks[i + 1].kind == HelpBlock::Kind::ListEntry;
+        SetBlockLayout(richEdit, block.kind, listGoesOn);
         SetRunStyle(richEdit, {}, block.kind);
         if (block.kind == HelpBlock::Kind::ListEntry)
             Append(richEdit, L"\u2022\t");

@@ -99,8 +99,6 @@ HelpWindow::HelpWindow() {
                           ES_AUTOVSCROLL,
                       HandleOf(window_), WS_EX_CLIENTEDGE);
     SendMessageW(text_, EM_SETEVENTMASK, 0, ENM_LINK);
-    SendMessageW(text_, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN,
-                 MAKELPARAM(Scaled(kMargin), Scaled(kMargin)));
     HookKeys(text_);
     focused_ = text_;
     LayOut();
@@ -136,18 +134,25 @@ void HelpWindow::ShowCurrent() {
     const std::wstring path = ToWide(helpFile_);
     const std::string html = HelpTopicHtml(ReadWhole(path), Utf8(FullPath(path)), history_.Current());
     links_ = FillHelpText(text_, HelpBlocks(html));
+    // A button that the walk disables under the user's focus hands it to the text.
+    const HWND focus = GetFocus();
     EnableWindow(back_, history_.CanGoBack());
     EnableWindow(forward_, history_.CanGoForward());
-    // A button that the walk disabled under the user's focus hands it to the text.
-    if (const HWND focus = GetFocus(); focus != nullptr && !IsWindowEnabled(focus) && IsChild(window_, focus))
+    if (focus != nullptr && IsChild(window_, focus) && !IsWindowEnabled(focus))
         SetFocus(text_);
 }
 
 // The messages that come before the window knows its help window go the default way.
 LRESULT CALLBACK HelpWindow::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* help = reinterpret_cast<HelpWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    return help != nullptr ? help->Answer(message, wParam, lParam)
-                           : DefWindowProcW(window, message, wParam, lParam);
+    if (help == nullptr)
+        return DefWindowProcW(window, message, wParam, lParam);
+    try {
+        return help->Answer(message, wParam, lParam);
+    } catch (...) {
+        KeepAtEdge(std::current_exception());
+        return 0;
+    }
 }
 
 LRESULT HelpWindow::Answer(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -264,6 +269,11 @@ void HelpWindow::LayOut() {
     const int top = margin + height + Scaled(kSpacing);
     MoveWindow(text_, margin, top, std::max(0, int(client.right) - 2 * margin),
                std::max(0, int(client.bottom) - top - margin), TRUE);
+    // The text keeps a margin inside its frame, as a page does.
+    RECT page{};
+    GetClientRect(text_, &page);
+    InflateRect(&page, -margin, -margin / 2);
+    SendMessageW(text_, EM_SETRECT, 0, LPARAM(&page));
 }
 
 // Centred on the window help was asked from, kept inside the work area of that window's screen.

@@ -1,0 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A later start's question to the Tarvo running in a program folder, from a process of its own, as the
+// folder's second start asks it: exits with 0 when the running one answered that it came to the front.
+#include "toolkit/ForwardRequests.h"
+
+int main(int argc, char** argv) {
+    return argc == 2 && tk::ForwardRequests::AskRunning(argv[1]) ? 0 : 1;
+}
