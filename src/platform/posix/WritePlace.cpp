@@ -6,11 +6,14 @@
 #include <algorithm>
 #include <fcntl.h>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 namespace {
 
 constexpr int kMostLinks = 40;
+// The folders a walk holds at most, each open: a launch holds two for each game.
+constexpr std::size_t kMostHeld = 256;
 // A folder is held only to look names up in it: that needs no permission to read it.
 constexpr int kFolderOnly = O_PATH | O_DIRECTORY | O_CLOEXEC;
 
@@ -101,24 +104,27 @@ const std::optional<FailedStep>& HeldFolder::NewFileRefusal() {
 }
 
 std::optional<FailedStep> WritePlaces::Find(const std::string& path, WritePlace& place) {
-    const bool absolute = path.starts_with('/');
     const auto names = PartsOf(path);
-    if (stands_.empty() || absolute != absolute_) {
-        stands_.clear();
-        absolute_ = absolute;
+    // The way after the first k names is held under the names joined, each behind its separator, after a
+    // separator for a path from the root: the first ends[k] characters of joined.
+    std::string joined = path.starts_with('/') ? "/" : "";
+    std::vector<std::size_t> ends{joined.size()};
+    for (std::size_t k = 0; k + 1 < names.size(); ++k)
+        ends.push_back(joined.append(names[k]).append("/").size());
+    const auto key = [&](std::size_t k) { return std::string_view(joined).substr(0, ends[k]); };
+    std::size_t depth = ends.size() - 1;
+    while (depth > 0 && !stands_.contains(key(depth)))
+        --depth;
+    if (stands_.size() > kMostHeld)
+        std::erase_if(stands_, [&](const auto& held) { return held.first != key(depth); });
+    if (!stands_.contains(key(0))) {
         std::shared_ptr<HeldFolder> start;
-        if (auto error = Open(start, AT_FDCWD, absolute ? "/" : "."))
+        if (auto error = Open(start, AT_FDCWD, key(0).empty() ? "." : "/"))
             return error;
-        stands_.push_back({"", std::move(start), absolute ? "/" : "", 0});
+        stands_.emplace(key(0), Stand{std::move(start), std::string(key(0)), 0});
     }
-    // The folders of the names this path shares with the last one, up to the name of the file itself.
-    std::size_t shared = 0;
-    while (shared + 1 < names.size() && shared + 1 < stands_.size() &&
-           stands_[shared + 1].name == names[shared])
-        ++shared;
-    stands_.resize(shared + 1);
-    const Stand& from = stands_.back();
-    Walk walk{from.folder, from.walked, {names.rbegin(), names.rend() - std::ptrdiff_t(shared)}, from.links};
+    const Stand& from = stands_.find(key(depth))->second;
+    Walk walk{from.folder, from.walked, {names.rbegin(), names.rend() - std::ptrdiff_t(depth)}, from.links};
     while (!walk.parts.empty()) {
         const std::string name = std::move(walk.parts.back());
         walk.parts.pop_back();
@@ -144,8 +150,8 @@ std::optional<FailedStep> WritePlaces::Find(const std::string& path, WritePlace&
             walk.walked += name + "/";
         }
         // Once every name that a link put in front is taken, the way stands after the path's next name.
-        if (!walk.parts.empty() && walk.parts.size() + stands_.size() == names.size())
-            stands_.push_back({names[stands_.size() - 1], walk.folder, walk.walked, walk.links});
+        if (!walk.parts.empty() && walk.parts.size() + depth + 1 == names.size())
+            stands_.insert_or_assign(std::string(key(++depth)), Stand{walk.folder, walk.walked, walk.links});
     }
     return NotARegularFile("Writing", S_IFDIR);
 }
