@@ -58,14 +58,20 @@ std::optional<FailedStep> Open(std::shared_ptr<HeldFolder>& folder, int at, cons
     return std::nullopt;
 }
 
-// The walk: the folder reached so far, its path as the names went (for messages) and the names left, the
-// next one last.
-struct Walk {
-    std::shared_ptr<HeldFolder> folder;
-    std::string walked;
-    std::vector<std::string> parts;
-    int links = 0;
-};
+using Walk = WritePlaces::Walk;
+
+// Whether every name of the path is a step: none empty, none "." or "..", and one at its end.
+bool IsPlain(std::string_view path) {
+    for (std::size_t start = path.starts_with('/') ? 1 : 0;;) {
+        const std::size_t end = std::min(path.find('/', start), path.size());
+        const std::string_view name = path.substr(start, end - start);
+        if (name.empty() || name == "." || name == "..")
+            return false;
+        if (end == path.size())
+            return true;
+        start = end + 1;
+    }
+}
 
 // Takes the link name in the walk's folder: its target's names go in front of the ones left.
 std::optional<FailedStep> FollowLink(Walk& walk, const std::string& name, const struct stat& link,
@@ -103,7 +109,15 @@ const std::optional<FailedStep>& HeldFolder::NewFileRefusal() {
     return *newFileRefusal_;
 }
 
+// A plain path's folder is its text up to its last separator: a held one is found without taking the path
+// apart.
 std::optional<FailedStep> WritePlaces::Find(const std::string& path, WritePlace& place) {
+    const std::size_t cut = path.find_last_of('/');
+    const std::string_view folder = std::string_view(path).substr(0, cut == std::string::npos ? 0 : cut + 1);
+    if (const auto held = stands_.find(folder); IsPlain(path) && held != stands_.end()) {
+        const Stand& from = held->second;
+        return Take(Walk{from.folder, from.walked, {path.substr(folder.size())}, from.links}, place);
+    }
     const auto names = PartsOf(path);
     // The way after the first k names is held under the names joined, each behind its separator, after a
     // separator for a path from the root: the first ends[k] characters of joined.
@@ -124,7 +138,19 @@ std::optional<FailedStep> WritePlaces::Find(const std::string& path, WritePlace&
         stands_.emplace(key(0), Stand{std::move(start), std::string(key(0)), 0});
     }
     const Stand& from = stands_.find(key(depth))->second;
-    Walk walk{from.folder, from.walked, {names.rbegin(), names.rend() - std::ptrdiff_t(depth)}, from.links};
+    // Once every name that a link put in front is taken, the way stands after the path's next name.
+    const auto hold = [&](const Walk& walk) {
+        if (walk.parts.size() + depth + 1 == names.size())
+            stands_.insert_or_assign(std::string(key(++depth)), Stand{walk.folder, walk.walked, walk.links});
+    };
+    return Take(
+        Walk{from.folder, from.walked, {names.rbegin(), names.rend() - std::ptrdiff_t(depth)}, from.links},
+        place, hold);
+}
+
+// Takes the names left one by one; after each folder reached, hold may keep the way as it stands.
+std::optional<FailedStep> WritePlaces::Take(Walk walk, WritePlace& place,
+                                            const std::function<void(const Walk&)>& hold) {
     while (!walk.parts.empty()) {
         const std::string name = std::move(walk.parts.back());
         walk.parts.pop_back();
@@ -149,9 +175,8 @@ std::optional<FailedStep> WritePlaces::Find(const std::string& path, WritePlace&
                 return error;
             walk.walked += name + "/";
         }
-        // Once every name that a link put in front is taken, the way stands after the path's next name.
-        if (!walk.parts.empty() && walk.parts.size() + depth + 1 == names.size())
-            stands_.insert_or_assign(std::string(key(++depth)), Stand{walk.folder, walk.walked, walk.links});
+        if (!walk.parts.empty() && hold)
+            hold(walk);
     }
     return NotARegularFile("Writing", S_IFDIR);
 }

@@ -4,12 +4,14 @@
 #include "platform/FailedStep.h"
 #include "platform/posix/Descriptor.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <sys/stat.h>
 #include <unordered_map>
+#include <vector>
 
 namespace platform {
 
@@ -45,7 +47,19 @@ class WritePlaces {
 public:
     std::optional<FailedStep> Find(const std::string& path, WritePlace& place);
 
+    // A walk: the folder reached so far, its path as the names went (for messages), the names left, the
+    // next one last, and the links followed.
+    struct Walk {
+        std::shared_ptr<HeldFolder> folder;
+        std::string walked;
+        std::vector<std::string> parts;
+        int links = 0;
+    };
+
 private:
+    std::optional<FailedStep> Take(Walk walk, WritePlace& place,
+                                   const std::function<void(const Walk&)>& hold = {});
+
     // The way as it stood once a path's first names were taken: the folder reached, the path walked as the
     // names went (for messages) and the links followed.
     struct Stand {
