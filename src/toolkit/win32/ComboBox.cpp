@@ -2,6 +2,7 @@
 #include "toolkit/ComboBox.h"
 
 #include "toolkit/Application.h"
+#include "toolkit/Form.h"
 #include "toolkit/KeyRouting.h"
 #include "toolkit/win32/ContextMenu.h"
 #include "toolkit/win32/Native.h"
@@ -94,6 +95,11 @@ void FitDropDown(HWND list) {
     const int scrollBar = count > kShownEntries ? GetSystemMetrics(SM_CXVSCROLL) : 0;
     SendMessageW(list, CB_SETDROPPEDWIDTH, WidestEntry(list) + 4 * GetSystemMetrics(SM_CXEDGE) + scrollBar,
                  0);
+}
+
+HWND FocusAfter(const Form& form, const Control& list) {
+    const Control* active = form.ActiveControl();
+    return Hwnd(active != nullptr ? *active : list);
 }
 
 } // namespace
@@ -191,8 +197,9 @@ void ComboBox::ShowEditorText(const std::string& text) {
     SetWindowTextW(Hwnd(*this), ToWide(text).c_str());
 }
 
-// The new list takes the old one's place, its entries, selection, hooks and tool tip, and the focus if
-// the old one had it, before the old one goes.
+// The new list takes the old one's place, its entries, selection, hooks and tool tip before the old one
+// goes. The window focus that the old one holds goes where its form has the focus: to the new list, or to
+// the control that the focus is moving to when the list switches in its exit handler.
 void ComboBox::ShowEditable(bool editable) {
     HWND old = Hwnd(*this);
     const int selected = ShownIndex();
@@ -208,7 +215,7 @@ void ComboBox::ShowEditable(bool editable) {
         ConnectEditor();
     RouteEntryKeys(*this);
     if (focused)
-        ::SetFocus(made);
+        ::SetFocus(FocusAfter(Owner(), *this));
     DestroyWindow(old);
     RefreshToolTip();
 }
