@@ -8,6 +8,7 @@
 #include "toolkit/win32/Native.h"
 #include "toolkit/win32/Notifications.h"
 #include "toolkit/win32/ProgramChange.h"
+#include "toolkit/win32/SelectAll.h"
 #include "toolkit/win32/TypingLimit.h"
 
 #include <algorithm>
@@ -149,6 +150,7 @@ void ComboBox::ConnectList() {
 
 void ComboBox::ConnectEditor() {
     HWND editor = EditOf(*this);
+    SelectAllOnCtrlA(editor);
     if (maxTextBytes_ != 0)
         LimitStoredBytes(editor, maxTextBytes_);
     OpenOnContextMenu(editor, [this] { return popup_; });
