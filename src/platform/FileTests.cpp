@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/FileTests.h"
 
+#include "platform/FolderNames.h"
 #include "platform/IoError.h"
+#include "platform/PathBytes.h"
 #include "platform/Paths.h"
 
 #include <cctype>
@@ -12,29 +14,29 @@ namespace platform {
 
 bool FileExists(const std::string& path) {
     std::error_code error;
-    const auto status = std::filesystem::status(path, error);
+    const auto status = std::filesystem::status(PathOf(path), error);
     return !error && std::filesystem::exists(status) && !std::filesystem::is_directory(status);
 }
 
 bool DirectoryExists(const std::string& path) {
     std::error_code error;
-    return std::filesystem::is_directory(path, error);
+    return std::filesystem::is_directory(PathOf(path), error);
 }
 
 bool NameTaken(const std::string& path) {
     std::error_code error;
-    return std::filesystem::exists(std::filesystem::symlink_status(path, error));
+    return std::filesystem::exists(std::filesystem::symlink_status(PathOf(path), error));
 }
 
 bool SameDirectory(const std::string& one, const std::string& other) {
     std::error_code error;
-    return DirectoryExists(one) && DirectoryExists(other) && std::filesystem::equivalent(one, other, error) &&
-           !error;
+    return DirectoryExists(one) && DirectoryExists(other) &&
+           std::filesystem::equivalent(PathOf(one), PathOf(other), error) && !error;
 }
 
 bool RemoveFile(const std::string& path) {
     std::error_code error;
-    return std::filesystem::remove(path, error) && !error;
+    return std::filesystem::remove(PathOf(path), error) && !error;
 }
 
 } // namespace platform
@@ -51,20 +53,12 @@ std::string Lower(std::string text) {
 // none, or no folder.
 std::optional<std::string> EntryOfOtherCase(const std::string& path) {
     const std::size_t cut = path.find_last_of(kSeparator);
-    const std::string parent = cut == std::string::npos ? "." : path.substr(0, cut + 1);
+    const std::string folder = cut == std::string::npos ? "" : path.substr(0, cut + 1);
     const std::string leaf = Lower(cut == std::string::npos ? path : path.substr(cut + 1));
-    std::error_code error;
-    std::filesystem::directory_iterator entry(parent, error);
-    // Where there is no folder, there is nothing to match.
-    if (error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory)
-        return std::nullopt;
-    for (const std::filesystem::directory_iterator end; !error && entry != end; entry.increment(error)) {
-        const std::string name = entry->path().filename().string();
+    for (const std::string& name :
+         FolderNames(folder.empty() ? "." : folder).value_or(std::vector<std::string>()))
         if (Lower(name) == leaf)
-            return (cut == std::string::npos ? "" : path.substr(0, cut + 1)) + name;
-    }
-    if (error)
-        throw IoError("Listing", parent, error.message());
+            return folder + name;
     return std::nullopt;
 }
 
@@ -72,14 +66,14 @@ std::optional<std::string> EntryOfOtherCase(const std::string& path) {
 
 std::string MatchCase(const std::string& path) {
     std::error_code error;
-    if (std::filesystem::exists(path, error))
+    if (std::filesystem::exists(PathOf(path), error))
         return path;
     return EntryOfOtherCase(path).value_or(path);
 }
 
 std::optional<std::string> MatchCaseFolder(const std::string& path) {
     std::error_code error;
-    const auto status = std::filesystem::status(path, error);
+    const auto status = std::filesystem::status(PathOf(path), error);
     if (std::filesystem::exists(status))
         return std::filesystem::is_directory(status) ? std::optional(path) : std::nullopt;
     const auto other = EntryOfOtherCase(path);

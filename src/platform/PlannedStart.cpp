@@ -5,6 +5,7 @@
 #include "platform/FileTests.h"
 #include "platform/NamedProgram.h"
 #include "platform/NotAProgram.h"
+#include "platform/PathBytes.h"
 #include "platform/Paths.h"
 
 #include <filesystem>
@@ -23,8 +24,8 @@ std::string FullDirectory(const std::string& directory) {
     if (directory.empty())
         return Here();
     std::error_code error;
-    const std::filesystem::path full = std::filesystem::absolute(directory, error);
-    return error ? Here() + directory : full.string();
+    const std::filesystem::path full = std::filesystem::absolute(PathOf(directory), error);
+    return error ? Here() + directory : BytesOf(full);
 }
 
 // The game's command: the line behind the directory it starts in, when the line begins with it.

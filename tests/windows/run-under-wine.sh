@@ -19,6 +19,10 @@ cmake --build "$build_dir"
 
 # Wine's own folder in the build tree, set up without a display, a question or a download.
 export WINEPREFIX="$build_dir/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# Wine keeps the Windows file names on the Linux side in the locale's character set: without UTF-8 there, a
+# name with the bytes 0x80 to 0xFF of the ANSI code page cannot be made at all. Wine takes the C locale as
+# English, whose ANSI code page is 1252, the one the core tests' names are written in.
+export LC_ALL=C.UTF-8
 unset DISPLAY WAYLAND_DISPLAY
 [ -f "$WINEPREFIX/system.reg" ] || wine wineboot --init >/dev/null 2>&1
 

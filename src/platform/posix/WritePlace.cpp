@@ -4,8 +4,8 @@
 #include "platform/posix/SystemReasons.h"
 
 #include <algorithm>
-#include <deque>
 #include <fcntl.h>
+#include <string_view>
 
 namespace platform {
 namespace {
@@ -15,14 +15,14 @@ constexpr int kMostLinks = 40;
 constexpr int kFolderOnly = O_PATH | O_DIRECTORY | O_CLOEXEC;
 
 // The names of path, without the empty ones and "." that name no step.
-template <class Names> Names PartsOf(const std::string& path) {
-    Names parts;
+std::vector<std::string> PartsOf(std::string_view path) {
+    std::vector<std::string> parts;
     std::size_t start = 0;
     while (start <= path.size()) {
         const std::size_t end = std::min(path.find('/', start), path.size());
-        std::string part = path.substr(start, end - start);
+        const std::string_view part = path.substr(start, end - start);
         if (!part.empty() && part != ".")
-            parts.push_back(std::move(part));
+            parts.emplace_back(part);
         start = end + 1;
     }
     return parts;
@@ -55,11 +55,12 @@ std::optional<FailedStep> Open(std::shared_ptr<HeldFolder>& folder, int at, cons
     return std::nullopt;
 }
 
-// The walk: the folder reached so far, its path as the names went (for messages) and what is left.
+// The walk: the folder reached so far, its path as the names went (for messages) and the names left, the
+// next one last.
 struct Walk {
     std::shared_ptr<HeldFolder> folder;
     std::string walked;
-    std::deque<std::string> parts;
+    std::vector<std::string> parts;
     int links = 0;
 };
 
@@ -84,8 +85,8 @@ std::optional<FailedStep> FollowLink(Walk& walk, const std::string& name, const 
         if (auto error = Open(walk.folder, AT_FDCWD, "/"))
             return error;
     }
-    const auto parts = PartsOf<std::deque<std::string>>(*target);
-    walk.parts.insert(walk.parts.begin(), parts.begin(), parts.end());
+    const auto parts = PartsOf(*target);
+    walk.parts.insert(walk.parts.end(), parts.rbegin(), parts.rend());
     return std::nullopt;
 }
 
@@ -101,7 +102,7 @@ const std::optional<FailedStep>& HeldFolder::NewFileRefusal() {
 
 std::optional<FailedStep> WritePlaces::Find(const std::string& path, WritePlace& place) {
     const bool absolute = path.starts_with('/');
-    const auto names = PartsOf<std::vector<std::string>>(path);
+    const auto names = PartsOf(path);
     if (stands_.empty() || absolute != absolute_) {
         stands_.clear();
         absolute_ = absolute;
@@ -117,10 +118,10 @@ std::optional<FailedStep> WritePlaces::Find(const std::string& path, WritePlace&
         ++shared;
     stands_.resize(shared + 1);
     const Stand& from = stands_.back();
-    Walk walk{from.folder, from.walked, {names.begin() + std::ptrdiff_t(shared), names.end()}, from.links};
+    Walk walk{from.folder, from.walked, {names.rbegin(), names.rend() - std::ptrdiff_t(shared)}, from.links};
     while (!walk.parts.empty()) {
-        const std::string name = std::move(walk.parts.front());
-        walk.parts.pop_front();
+        const std::string name = std::move(walk.parts.back());
+        walk.parts.pop_back();
         const bool last = walk.parts.empty();
         struct stat status {};
         if (name == "..") {

@@ -2,6 +2,7 @@
 #include "platform/LogFile.h"
 
 #include "platform/LogFileSystem.h"
+#include "platform/PathBytes.h"
 #include "platform/win32/SystemReasons.h"
 
 #include <filesystem>
@@ -15,7 +16,7 @@ const char* const kLineEnd = "\r\n";
 
 std::optional<FailedStep> MakeFolders(const std::string& path) {
     std::error_code error;
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), error);
+    std::filesystem::create_directories(PathOf(path).parent_path(), error);
     return error ? std::optional(FailedStep{"Creating", error.message()}) : std::nullopt;
 }
 

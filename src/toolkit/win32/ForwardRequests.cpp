@@ -38,7 +38,12 @@ struct ForwardRequests::Native {
         auto* requests = reinterpret_cast<ForwardRequests*>(GetWindowLongPtrW(window, GWLP_USERDATA));
         if (requests == nullptr || message != ComeForwardMessage())
             return DefWindowProcW(window, message, wParam, lParam);
-        Application::Instance().RunHandler(requests->onRequest_);
+        // A request that comes while another handler runs lets its exception out to that one.
+        try {
+            Application::Instance().RunHandler(requests->onRequest_);
+        } catch (...) {
+            KeepAtEdge(std::current_exception());
+        }
         return kInFront;
     }
 };

@@ -145,8 +145,14 @@ void HelpWindow::ShowCurrent() {
 // The messages that come before the window knows its help window go the default way.
 LRESULT CALLBACK HelpWindow::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* help = reinterpret_cast<HelpWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    return help != nullptr ? help->Answer(message, wParam, lParam)
-                           : DefWindowProcW(window, message, wParam, lParam);
+    if (help == nullptr)
+        return DefWindowProcW(window, message, wParam, lParam);
+    try {
+        return help->Answer(message, wParam, lParam);
+    } catch (...) {
+        KeepAtEdge(std::current_exception());
+        return 0;
+    }
 }
 
 LRESULT HelpWindow::Answer(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -25,11 +25,13 @@ std::wstring MessageText(const std::string& text) {
     return shown;
 }
 
-// Modal over the window the user works in; with none, over every window of the program.
+// Modal over the window the user works in; with none, over every window of the program. The box's loop
+// runs the program's other windows meanwhile: what their handlers let out comes out here.
 void ShowBox(UINT icon, const std::string& caption, const std::string& text) {
     const HWND owner = GetActiveWindow();
     MessageBoxW(owner, MessageText(text).c_str(), ToWide(caption).c_str(),
                 MB_OK | icon | (owner != nullptr ? MB_APPLMODAL : MB_TASKMODAL));
+    ThrowPending();
 }
 
 // "Executable files|*.exe|All files|*.*" becomes the dialog's list of pairs, each part ending in a NUL
@@ -72,21 +74,23 @@ public:
         const std::wstring filter = DialogFilter(request.filter);
         const std::wstring title = ToWide(request.title);
         const std::wstring folder = ToWide(request.initialDir);
-        std::vector<wchar_t> chosen(kPathRoom, L'\0');
+        std::vector<wchar_t> path(kPathRoom, L'\0');
         OPENFILENAMEW dialog{};
         dialog.lStructSize = sizeof dialog;
         dialog.hwndOwner = GetActiveWindow();
         dialog.lpstrFilter = filter.c_str();
         dialog.nFilterIndex = 1;
-        dialog.lpstrFile = chosen.data();
+        dialog.lpstrFile = path.data();
         dialog.nMaxFile = kPathRoom;
         dialog.lpstrInitialDir = folder.empty() ? nullptr : folder.c_str();
         dialog.lpstrTitle = title.empty() ? nullptr : title.c_str();
         dialog.Flags =
             OFN_EXPLORER | OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
-        if (!GetOpenFileNameW(&dialog))
+        const bool chosen = GetOpenFileNameW(&dialog);
+        ThrowPending();
+        if (!chosen)
             return std::nullopt;
-        return PathBytes(chosen.data());
+        return PathBytes(path.data());
     }
 
     void ShowHelp(const std::string& helpFile, const HelpTopic& topic) override {
