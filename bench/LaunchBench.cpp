@@ -3,7 +3,6 @@
 
 #include "Compare.h"
 #include "Spawn.h"
-#include "WrittenFiles.h"
 
 #include "platform/PlannedStart.h"
 #include "store/CfgRecord.h"
@@ -13,11 +12,7 @@
 
 #include <QCoreApplication>
 #include <cstdlib>
-#include <filesystem>
-#include <sys/stat.h>
 #include <unistd.h>
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -47,13 +42,6 @@ double LaunchSeconds(Site& site) {
     return seconds;
 }
 
-void LayOut(const std::vector<PlainFile>& files) {
-    for (const PlainFile& file : files) {
-        fs::create_directories(fs::path(file.path).parent_path());
-        ReplacePlainly({file.path, file.bytes, file.mode, false});
-    }
-}
-
 } // namespace
 
 LaunchBench::LaunchBench(const std::function<void(Site&)>& writeCatalogue, bool changeOptions)
@@ -61,17 +49,14 @@ LaunchBench::LaunchBench(const std::function<void(Site&)>& writeCatalogue, bool 
     site_.WriteShippedData();
     writeCatalogue(site_);
     site_.Open();
-    std::vector<std::string> written;
-    for (const bool variant : changeOptions ? std::vector{true, false} : std::vector{true}) {
-        if (changeOptions)
-            ChangeEveryOption(site_.Settings(), variant);
-        const FileIdentities before = IdentitiesBelow(site_.Root());
-        LaunchSeconds(site_);
-        if (written.empty())
-            written = WrittenSince(before, IdentitiesBelow(site_.Root()));
-        variants_.push_back(FloorFiles(written));
-    }
-    LayOut(variants_.back());
+    std::vector<std::function<void()>> variants;
+    for (const bool variant : changeOptions ? std::vector{true, false} : std::vector{true})
+        variants.push_back([this, variant] {
+            if (changeOptions_)
+                ChangeEveryOption(site_.Settings(), variant);
+            LaunchSeconds(site_);
+        });
+    files_.emplace(site_, variants);
     start_ = StartOfLastLaunch();
 }
 
@@ -82,28 +67,12 @@ double LaunchBench::Launch() {
 }
 
 double LaunchBench::Floor() {
-    const std::vector<PlainFile>& files = variants_[nextFloor_++ % variants_.size()];
-    return Seconds([&] { MakeHold(files); }) + SpawnSeconds(start_.program, start_.arguments, start_.folder);
+    return files_->NextSeconds() + SpawnSeconds(start_.program, start_.arguments, start_.folder);
 }
 
 void LaunchBench::Settle() {
     WaitForNoChildren();
     sync();
-}
-
-// The files of the program folder, the user's stores, are written durably, as the program writes them;
-// the game folders' files, written anew at every launch, without flushing.
-std::vector<PlainFile> LaunchBench::FloorFiles(const std::vector<std::string>& written) const {
-    std::vector<PlainFile> files;
-    for (const std::string& path : written) {
-        struct stat status {};
-        if (stat(path.c_str(), &status) != 0)
-            std::abort();
-        const std::string relative = path.substr(site_.Root().size());
-        files.push_back({site_.File("floor/" + relative), ReadPlainly(path), mode_t(status.st_mode & 07777),
-                         relative.find('/') == std::string::npos});
-    }
-    return files;
 }
 
 LaunchBench::GameStart LaunchBench::StartOfLastLaunch() const {
@@ -114,9 +83,5 @@ LaunchBench::GameStart LaunchBench::StartOfLastLaunch() const {
 }
 
 std::string LaunchBench::FloorName() const {
-    std::size_t differing = 0;
-    for (std::size_t i = 0; i < variants_.front().size(); ++i)
-        differing += variants_.front()[i].bytes != variants_.back()[i].bytes;
-    return "spawn + the same " + std::to_string(variants_.front().size()) + " files read and compared, " +
-           std::to_string(differing) + " replaced plainly";
+    return "spawn + " + files_->Name();
 }

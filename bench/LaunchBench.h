@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "PlainFiles.h"
+#include "FileWorkFloor.h"
 #include "Site.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,8 +20,8 @@ public:
 
     // One launch, of the next variant: from the start of the LAUNCH! click handler to the game's exec.
     double Launch();
-    // The same work done plainly: the next variant's files, in a folder of their own that mirrors the site,
-    // each read and compared and replaced where it differs, with the same flushes; then the same spawn.
+    // The same work done plainly: the file work of the next variant (see FileWorkFloor), then the same
+    // spawn.
     double Floor();
     // Before each side: the last game collected, the disk's queue written.
     static void Settle();
@@ -35,13 +36,11 @@ private:
         std::string folder;
     };
 
-    std::vector<PlainFile> FloorFiles(const std::vector<std::string>& written) const;
     GameStart StartOfLastLaunch() const;
 
     Site site_;
     bool changeOptions_ = false;
     bool variant_ = false;
-    std::size_t nextFloor_ = 0;
-    std::vector<std::vector<PlainFile>> variants_;
+    std::optional<FileWorkFloor> files_;
     GameStart start_;
 };

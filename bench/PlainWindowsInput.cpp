@@ -3,7 +3,7 @@
 
 #include "Site.h"
 
-#include "toolkit/Application.h"
+#include "toolkit/PictureFiles.h"
 #include "toolkit/qt/Pictures.h"
 #include "toolkit/qt/Widgets.h"
 #include "windows/Layouts.h"
@@ -11,9 +11,7 @@
 #include "windows/main.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QComboBox>
-#include <QIcon>
 #include <QLineEdit>
 #include <cstdlib>
 #include <filesystem>
@@ -39,10 +37,8 @@ void SavePictures(const std::string& folder) {
                 if (!picture.empty() && !tk::Picture(name).isNull())
                     Save(tk::Picture(name), folder + "/" + name + ".png");
         }
-    tk::Application::Instance().SetDesktopEntry(TARVO_APP_ID);
-    const QIcon icon = QApplication::windowIcon();
-    for (const QSize& size : icon.availableSizes())
-        Save(icon.pixmap(size), folder + "/icon-" + std::to_string(size.width()) + ".png");
+    for (int side : tk::kProgramIconSides)
+        Save(tk::ProgramIcon(side), folder + "/" + tk::ProgramIconName(side) + ".png");
 }
 
 std::string Utf8(const QString& text) {

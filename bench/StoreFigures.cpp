@@ -3,6 +3,7 @@
 // replacement by the same bytes, a read against reading the same bytes, and a catalogue read against
 // reading and splitting the same lines.
 #include "Figures.h"
+#include "OkBench.h"
 #include "PlainFiles.h"
 #include "Site.h"
 
@@ -12,7 +13,9 @@
 
 #include <cstdlib>
 #include <fcntl.h>
+#include <functional>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -131,10 +134,30 @@ void AddCatalogueRows(Results& results) {
         std::abort();
 }
 
+// OK saves the configuration and the game shown, and marks the configuration chosen active: against the
+// files it writes, read and compared, and replaced durably where they differ.
+void AddOkRows(Results& results) {
+    const std::pair<std::string, std::function<void(Site&)>> catalogues[] = {
+        {"shipped catalogue (3 games)", [](Site& site) { site.WriteShippedCatalogue(); }},
+        {"98 games × 50 modifications", [](Site& site) { site.WriteGeneratedCatalogue(98, 50); }},
+    };
+    for (const auto& [catalogue, write] : catalogues) {
+        OkBench bench(write);
+        results.Add({"OK, an option changed, " + catalogue,
+                     bench.FloorName(),
+                     Compare(
+                         kPairs, [&] { return bench.Ok(); }, [&] { return bench.Floor(); }, Settle),
+                     "ms",
+                     kMilliseconds,
+                     {Goal::Kind::Ratio, 1.3}});
+    }
+}
+
 } // namespace
 
 void AddStoreFigures(Results& results) {
     for (const int records : {1, 100, 10000})
         AddDataFileRows(results, records);
     AddCatalogueRows(results);
+    AddOkRows(results);
 }

@@ -2,6 +2,7 @@
 #include "output/GameFiles.h"
 
 #include "output/BatchFile.h"
+#include "output/GamePositions.h"
 #include "output/LaunchFiles.h"
 #include "output/LaunchPlan.h"
 #include "output/OldSettingsBlock.h"
@@ -28,7 +29,23 @@ void PlanAutoexec(const std::string& directory, std::vector<PlannedFile>& files)
         files.push_back({path, std::move(*kept), Writing::Always});
 }
 
-void PlanScript(const WalkSettings& settings, GameFiles& files) {
+// What every game's files of a walk have alike, made once.
+struct WalkTexts {
+    std::string script;                  // the console script of every game but the QuakeWorld client
+    std::string quakeWorldScript;        // the QuakeWorld client's
+    std::vector<std::string> glideLines; // the batch files'
+};
+
+WalkTexts TextsOf(const WalkSettings& settings, const std::vector<GlideVariable>& glide) {
+    WalkTexts texts{store::JoinLines(ConsoleScript(0, settings.game, settings.quakeWorld)),
+                    store::JoinLines(ConsoleScript(kQuakeWorldPosition, settings.game, settings.quakeWorld)),
+                    {}};
+    for (const GlideVariable& variable : glide)
+        texts.glideLines.push_back(BatchLine(variable));
+    return texts;
+}
+
+void PlanScript(const WalkTexts& texts, GameFiles& files) {
     const GameFolder& game = files.game;
     const auto script = ScriptPath(game.position, game.directory);
     if (!script) {
@@ -38,23 +55,20 @@ void PlanScript(const WalkSettings& settings, GameFiles& files) {
     if (game.position == 0)
         PlanAutoexec(game.directory, files.scriptFiles);
     files.scriptFiles.push_back(
-        {*script, store::JoinLines(ConsoleScript(game.position, settings.game, settings.quakeWorld))});
+        {*script, game.position == kQuakeWorldPosition ? texts.quakeWorldScript : texts.script});
 }
 
 // The batch file's command line and the shell script's start are the game's directory and first command,
 // with the options once.
-void PlanBatch(const WalkSettings& settings, const GameFilesPlan& plan, platform::ProgramPlaces& programs,
-               GameFiles& files) {
+void PlanBatch(const WalkSettings& settings, const GameFilesPlan& plan, const WalkTexts& texts,
+               platform::ProgramPlaces& programs, GameFiles& files) {
     const GameFolder& game = files.game;
     const std::string gameLine = game.directory + game.command;
-    std::vector<std::string> glideLines;
-    for (const GlideVariable& variable : plan.glide)
-        glideLines.push_back(BatchLine(variable));
     const auto named = platform::FindNamedProgram(gameLine, programs);
     files.batchFiles.push_back(
         {game.directory + BatchName(game.position),
-         store::JoinLines(
-             BatchFile(game.position, glideLines, BatchCommandLine(gameLine, named, settings.options)))});
+         store::JoinLines(BatchFile(game.position, texts.glideLines,
+                                    BatchCommandLine(gameLine, named, settings.options)))});
     if (!platform::HasPosixShell())
         return;
     const std::string line = LaunchLineWithOptions(gameLine, settings.options, game.position);
@@ -69,8 +83,9 @@ void PlanBatch(const WalkSettings& settings, const GameFilesPlan& plan, platform
 std::vector<GameFolder> GameFolders(const std::vector<std::string>& catalogue,
                                     const std::vector<std::string>& names) {
     std::vector<GameFolder> games;
+    const std::vector<store::GameBlock> blocks = store::ReadGameBlocks(catalogue, int(names.size()));
     for (std::size_t i = 0; i < names.size(); ++i) {
-        const store::GameBlock block = store::ReadGameBlock(catalogue, int(i));
+        const store::GameBlock& block = blocks[i];
         const std::string command = block.modifications.empty() ? "" : block.modifications.front().command;
         games.push_back({int(i), names[i], block.directory, command});
     }
@@ -80,21 +95,22 @@ std::vector<GameFolder> GameFolders(const std::vector<std::string>& catalogue,
 GameFilesPlan PlanGameFiles(const std::vector<GameFolder>& games, const WalkSettings& settings) {
     GameFilesPlan plan;
     plan.glide = GlideVariables(settings.glide);
+    const WalkTexts texts = TextsOf(settings, plan.glide);
     platform::ProgramPlaces programs;
     for (const GameFolder& game : games) {
         if (game.directory.empty())
             continue;
         GameFiles files;
         files.game = game;
-        files.folderExists = platform::DirectoryExists(game.directory);
+        files.folderExists = programs.FolderExists(game.directory);
         try {
-            PlanScript(settings, files);
+            PlanScript(texts, files);
         } catch (const platform::IoError& error) {
             files.scriptError = error;
             files.scriptFiles.clear();
         }
         if (files.folderExists)
-            PlanBatch(settings, plan, programs, files);
+            PlanBatch(settings, plan, texts, programs, files);
         plan.games.push_back(std::move(files));
     }
     return plan;

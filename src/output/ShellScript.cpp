@@ -39,12 +39,16 @@ std::string ShellCommandLine(const platform::PlannedStart& start) {
 }
 
 std::string ShellQuoted(const std::string& text) {
-    std::string quoted = "'";
-    for (const char c : text) {
-        if (c == '\'')
-            quoted.append("'\\''");
-        else
-            quoted.push_back(c);
+    std::string quoted;
+    quoted.reserve(text.size() + 2);
+    quoted.push_back('\'');
+    for (std::size_t from = 0;;) {
+        const std::size_t quote = text.find('\'', from);
+        quoted.append(text, from, quote - from);
+        if (quote == std::string::npos)
+            break;
+        quoted.append("'\\''");
+        from = quote + 1;
     }
     return quoted.append("'");
 }

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/FileTests.h"
 
+#include "platform/FolderNames.h"
 #include "platform/IoError.h"
 #include "platform/PathBytes.h"
+#include "platform/PathKind.h"
 #include "platform/Paths.h"
 
 #include <cctype>
@@ -12,14 +14,11 @@
 namespace platform {
 
 bool FileExists(const std::string& path) {
-    std::error_code error;
-    const auto status = std::filesystem::status(PathOf(path), error);
-    return !error && std::filesystem::exists(status) && !std::filesystem::is_directory(status);
+    return KindAt(path) == PathKind::Other;
 }
 
 bool DirectoryExists(const std::string& path) {
-    std::error_code error;
-    return std::filesystem::is_directory(PathOf(path), error);
+    return KindAt(path) == PathKind::Folder;
 }
 
 bool NameTaken(const std::string& path) {
@@ -52,37 +51,26 @@ std::string Lower(std::string text) {
 // none, or no folder.
 std::optional<std::string> EntryOfOtherCase(const std::string& path) {
     const std::size_t cut = path.find_last_of(kSeparator);
-    const std::string parent = cut == std::string::npos ? "." : path.substr(0, cut + 1);
+    const std::string folder = cut == std::string::npos ? "" : path.substr(0, cut + 1);
     const std::string leaf = Lower(cut == std::string::npos ? path : path.substr(cut + 1));
-    std::error_code error;
-    std::filesystem::directory_iterator entry(PathOf(parent), error);
-    // Where there is no folder, there is nothing to match.
-    if (error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory)
-        return std::nullopt;
-    for (const std::filesystem::directory_iterator end; !error && entry != end; entry.increment(error)) {
-        const std::string name = BytesOf(entry->path().filename());
+    for (const std::string& name :
+         FolderNames(folder.empty() ? "." : folder).value_or(std::vector<std::string>()))
         if (Lower(name) == leaf)
-            return (cut == std::string::npos ? "" : path.substr(0, cut + 1)) + name;
-    }
-    if (error)
-        throw IoError("Listing", parent, error.message());
+            return folder + name;
     return std::nullopt;
 }
 
 } // namespace
 
 std::string MatchCase(const std::string& path) {
-    std::error_code error;
-    if (std::filesystem::exists(PathOf(path), error))
+    if (KindAt(path) != PathKind::None)
         return path;
     return EntryOfOtherCase(path).value_or(path);
 }
 
 std::optional<std::string> MatchCaseFolder(const std::string& path) {
-    std::error_code error;
-    const auto status = std::filesystem::status(PathOf(path), error);
-    if (std::filesystem::exists(status))
-        return std::filesystem::is_directory(status) ? std::optional(path) : std::nullopt;
+    if (const PathKind kind = KindAt(path); kind != PathKind::None)
+        return kind == PathKind::Folder ? std::optional(path) : std::nullopt;
     const auto other = EntryOfOtherCase(path);
     return other && DirectoryExists(*other) ? other : std::nullopt;
 }

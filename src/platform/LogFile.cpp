@@ -21,8 +21,8 @@ LogFile::~LogFile() {
         logfile::Close(handle_);
 }
 
-// The new log is written beside the old one and renamed over it: a game still writing the old one goes on
-// writing there, and a link standing in its place is replaced, not followed.
+// The new log is written beside the old one and renamed into its place: a game still writing the old one goes
+// on writing there, and a link standing in its place is replaced, not followed.
 std::optional<FailedStep> LogFile::Create(const std::string& path, const std::vector<std::string>& lines) {
     const std::string temporary = TemporaryNameFor(path);
     FailedStep problem;

@@ -3,6 +3,7 @@
 
 #include "store/Excerpt.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace store {
@@ -51,12 +52,13 @@ int ParseNumber(const std::vector<std::string>& lines, std::size_t i, const std:
     return *value;
 }
 
-// Copies lines from i on; the line after each terminator becomes quakeSpy.
-void CopyTail(const std::vector<std::string>& lines, std::size_t i, const std::string& quakeSpy,
+// Moves lines from i on to out; the line after each terminator becomes quakeSpy.
+void MoveTail(std::vector<std::string>& lines, std::size_t i, const std::string& quakeSpy,
               std::vector<std::string>& out) {
     for (bool afterTerminator = false; i < lines.size(); ++i) {
-        out.push_back(afterTerminator ? quakeSpy : lines[i]);
-        afterTerminator = lines[i] == kTerminator;
+        const bool terminator = lines[i] == kTerminator;
+        out.push_back(afterTerminator ? quakeSpy : std::move(lines[i]));
+        afterTerminator = terminator;
     }
 }
 
@@ -79,14 +81,41 @@ Walk WalkGames(const std::vector<std::string>& lines) {
     return walk;
 }
 
+// The block of game g whose number line is at i; empty when i is past the end.
+GameBlock BlockAt(const std::vector<std::string>& lines, std::size_t i, int g) {
+    GameBlock block;
+    if (i >= lines.size())
+        return block;
+    block.name = LineAt(lines, ++i);
+    block.directory = LineAt(lines, ++i);
+    const std::string next = Number(g + 1);
+    for (++i; i < lines.size();) {
+        block.modifications.push_back({lines[i], LineAt(lines, i + 1)});
+        i += 2;
+        if (i < lines.size() && (lines[i] == next || lines[i] == kTerminator))
+            break;
+    }
+    return block;
+}
+
+// The game number a line holds as Number writes it; nothing for any other line.
+std::optional<int> GameNumberOf(const std::string& line) {
+    constexpr std::size_t kMostDigits = 9;
+    if (line.empty() || line.size() > kMostDigits || (line.size() > 1 && line[0] == '0') ||
+        line.find_first_not_of("0123456789") != std::string::npos)
+        return std::nullopt;
+    return std::stoi(line);
+}
+
 // With no game selected there is no block to write: every game stays as it was, and only the line after
 // the terminator becomes quakeSpy.
-std::vector<std::string> SaveSelection(const std::vector<std::string>& lines, Selection selection,
+std::vector<std::string> SaveSelection(std::vector<std::string> lines, Selection selection,
                                        const std::string& quakeSpy) {
     std::vector<std::string> out{Number(selection.game), Number(selection.modification)};
+    out.reserve(lines.size());
     const std::size_t terminator = WalkGames(lines).terminator;
     for (std::size_t i = kFirstBlockLine; i < lines.size(); ++i)
-        out.push_back(i == terminator + 1 ? quakeSpy : lines[i]);
+        out.push_back(i == terminator + 1 ? quakeSpy : std::move(lines[i]));
     return out;
 }
 
@@ -103,20 +132,22 @@ GameList ReadGameList(const std::vector<std::string>& lines) {
 }
 
 GameBlock ReadGameBlock(const std::vector<std::string>& lines, int g) {
-    GameBlock block;
-    std::size_t i = Find(lines, kFirstBlockLine, Number(g));
-    if (i >= lines.size())
-        return block;
-    block.name = LineAt(lines, ++i);
-    block.directory = LineAt(lines, ++i);
-    const std::string next = Number(g + 1);
-    for (++i; i < lines.size();) {
-        block.modifications.push_back({lines[i], LineAt(lines, i + 1)});
-        i += 2;
-        if (i < lines.size() && (lines[i] == next || lines[i] == kTerminator))
-            break;
+    return BlockAt(lines, Find(lines, kFirstBlockLine, Number(g)), g);
+}
+
+// Each block starts at the first line that holds its number: where each number first stands is found in
+// one pass.
+std::vector<GameBlock> ReadGameBlocks(const std::vector<std::string>& lines, int count) {
+    std::vector<std::size_t> starts(std::size_t(std::max(count, 0)), lines.size());
+    for (std::size_t i = kFirstBlockLine; i < lines.size(); ++i) {
+        const auto g = GameNumberOf(lines[i]);
+        if (g && *g < count && starts[std::size_t(*g)] == lines.size())
+            starts[std::size_t(*g)] = i;
     }
-    return block;
+    std::vector<GameBlock> blocks;
+    for (int g = 0; g < count; ++g)
+        blocks.push_back(BlockAt(lines, starts[std::size_t(g)], g));
+    return blocks;
 }
 
 bool ReadsAsNumberLine(const std::string& text) {
@@ -165,10 +196,11 @@ Selection ReadSelection(const std::vector<std::string>& lines, const std::string
     return {ParseNumber(lines, 0, path), ParseNumber(lines, 1, path)};
 }
 
-std::vector<std::string> SaveGame(const std::vector<std::string>& lines, Selection selection, bool adding,
+// The lines are moved over to the saved ones.
+std::vector<std::string> SaveGame(std::vector<std::string> lines, Selection selection, bool adding,
                                   const GameBlock& block, const std::string& quakeSpy) {
     if (selection.game < 0)
-        return SaveSelection(lines, selection, quakeSpy);
+        return SaveSelection(std::move(lines), selection, quakeSpy);
     const std::string numberLine = Number(selection.game);
     std::size_t position = Find(lines, kFirstBlockLine, adding ? kTerminator : numberLine);
     const bool replacing = !adding && position < lines.size();
@@ -176,13 +208,14 @@ std::vector<std::string> SaveGame(const std::vector<std::string>& lines, Selecti
         position = Find(lines, kFirstBlockLine, kTerminator);
 
     std::vector<std::string> out{numberLine, Number(selection.modification)};
+    out.reserve(lines.size() + 3 + 2 * block.modifications.size());
     for (std::size_t i = kFirstBlockLine; i < position; ++i)
-        out.push_back(lines[i]);
+        out.push_back(std::move(lines[i]));
     out.insert(out.end(), {numberLine, block.name, block.directory});
     for (const auto& modification : block.modifications)
         out.insert(out.end(), {modification.name, modification.command});
     const std::size_t tail = replacing ? FindBoundary(lines, position, Number(selection.game + 1)) : position;
-    CopyTail(lines, tail, quakeSpy, out);
+    MoveTail(lines, tail, quakeSpy, out);
     return out;
 }
 

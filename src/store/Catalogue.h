@@ -30,6 +30,8 @@ struct GameBlock {
 };
 // The block of game g; empty when its number line is missing.
 GameBlock ReadGameBlock(const std::vector<std::string>& lines, int g);
+// ReadGameBlock of every game from 0 to count - 1, found in one pass over the lines.
+std::vector<GameBlock> ReadGameBlocks(const std::vector<std::string>& lines, int count);
 
 // Line 1 and line 2 as numbers. Throws CatalogueError naming the file, the line and its text.
 struct Selection {
@@ -67,7 +69,7 @@ void RefuseMisreadBlock(const std::vector<std::string>& lines, Selection selecti
 // The catalogue with the selection in lines 1 and 2, the block of game g replaced by block (or, while a
 // game is added, inserted in front of the terminator) and quakeSpy as the line after the terminator.
 // With no game selected every block is kept as it was, also while a game is added.
-std::vector<std::string> SaveGame(const std::vector<std::string>& lines, Selection selection, bool adding,
+std::vector<std::string> SaveGame(std::vector<std::string> lines, Selection selection, bool adding,
                                   const GameBlock& block, const std::string& quakeSpy);
 
 // The catalogue without game g, the games behind it renumbered, game g - 1 and its first modification

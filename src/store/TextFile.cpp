@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/TextFile.h"
 
+#include "platform/IoError.h"
+
+#include <algorithm>
 #include <string_view>
 
 namespace store {
@@ -15,26 +18,51 @@ std::size_t LineEnd(std::string_view text) {
         ++i;
     return i;
 }
-} // namespace
 
-TextWithEnds SplitLinesKeepingEnds(const std::string& text) {
-    TextWithEnds parts;
-    std::string_view rest = text;
-    if (rest.starts_with(kByteOrderMark)) {
+// A text as the line rules take it: the byte-order mark it starts with, the readable text, and the Ctrl-Z
+// that ends it with all behind it.
+struct TextParts {
+    std::string_view byteOrderMark, readable, unreadable;
+};
+
+TextParts PartsOf(std::string_view text) {
+    TextParts parts{{}, text, {}};
+    if (text.starts_with(kByteOrderMark)) {
         parts.byteOrderMark = kByteOrderMark;
-        rest.remove_prefix(kByteOrderMark.size());
+        parts.readable.remove_prefix(kByteOrderMark.size());
     }
-    if (const std::size_t end = rest.find(kEndOfText); end != std::string_view::npos) {
-        parts.unreadable = rest.substr(end);
-        rest = rest.substr(0, end);
+    if (const std::size_t end = parts.readable.find(kEndOfText); end != std::string_view::npos) {
+        parts.unreadable = parts.readable.substr(end);
+        parts.readable = parts.readable.substr(0, end);
     }
+    return parts;
+}
+
+// Hands take each line of the readable text with the line end that closed it.
+template <class Take> void ForEachLine(std::string_view rest, const Take& take) {
     while (!rest.empty()) {
         const std::size_t cut = LineEnd(rest);
         const std::size_t endSize = rest.substr(cut).starts_with("\r\n") ? 2 : cut < rest.size() ? 1 : 0;
-        parts.lines.push_back({std::string(rest.substr(0, cut)), std::string(rest.substr(cut, endSize))});
+        take(rest.substr(0, cut), rest.substr(cut, endSize));
         rest.remove_prefix(cut + endSize);
     }
-    return parts;
+}
+
+// The lines of a rewrite of old, behind the byte-order mark old starts with.
+std::string WithMarkOf(const std::optional<std::string>& old, const std::vector<std::string>& lines) {
+    const bool marked = old && old->starts_with(kByteOrderMark);
+    return (marked ? std::string(kByteOrderMark) : std::string()) + JoinLines(lines);
+}
+
+} // namespace
+
+TextWithEnds SplitLinesKeepingEnds(const std::string& text) {
+    const TextParts parts = PartsOf(text);
+    TextWithEnds split{std::string(parts.byteOrderMark), {}, std::string(parts.unreadable)};
+    ForEachLine(parts.readable, [&](std::string_view line, std::string_view end) {
+        split.lines.push_back({std::string(line), std::string(end)});
+    });
+    return split;
 }
 
 std::string JoinLinesKeepingEnds(const TextWithEnds& text) {
@@ -45,16 +73,21 @@ std::string JoinLinesKeepingEnds(const TextWithEnds& text) {
 }
 
 std::vector<std::string> SplitLines(const std::string& text) {
+    const std::string_view readable = PartsOf(text).readable;
     std::vector<std::string> lines;
-    for (auto& line : SplitLinesKeepingEnds(text).lines)
-        lines.push_back(std::move(line.text));
+    lines.reserve(std::size_t(std::count(readable.begin(), readable.end(), '\n')) + 1);
+    ForEachLine(readable, [&](std::string_view line, std::string_view) { lines.emplace_back(line); });
     return lines;
 }
 
 std::string JoinLines(const std::vector<std::string>& lines) {
-    std::string text;
+    std::size_t size = 0;
     for (const auto& line : lines)
-        text += line + "\r\n";
+        size += line.size() + 2;
+    std::string text;
+    text.reserve(size);
+    for (const auto& line : lines)
+        text.append(line).append("\r\n");
     return text;
 }
 
@@ -76,9 +109,19 @@ bool WriteTextFileIfChanged(const std::string& path, const std::vector<std::stri
 
 void RewriteTextFile(const std::string& path, const std::vector<std::string>& lines,
                      const StreamWriter& writer) {
-    std::string old;
-    const bool marked = ReadWholeFile(path, old) && old.starts_with(kByteOrderMark);
-    RewriteFile(path, (marked ? std::string(kByteOrderMark) : std::string()) + JoinLines(lines), writer);
+    UpdateFile(
+        path, [&](const std::optional<std::string>& old) { return WithMarkOf(old, lines); }, writer);
+}
+
+void UpdateTextFile(const std::string& path, const LinesChange& change, const StreamWriter& writer) {
+    UpdateFile(
+        path,
+        [&](const std::optional<std::string>& old) {
+            if (!old)
+                throw platform::IoError("Opening", path, "file not found");
+            return WithMarkOf(old, change(SplitLines(*old)));
+        },
+        writer);
 }
 
 } // namespace store

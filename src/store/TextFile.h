@@ -3,6 +3,7 @@
 
 #include "store/RewriteFile.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -46,8 +47,13 @@ void WriteTextFile(const std::string& path, const std::vector<std::string>& line
 bool WriteTextFileIfChanged(const std::string& path, const std::vector<std::string>& lines,
                             Flush flush = Flush::None);
 // The same for a file of the user's that is rewritten with new lines: a byte-order mark it starts with
-// stays.
+// stays, and a file that holds these bytes already is left as it is (see UpdateFile).
 void RewriteTextFile(const std::string& path, const std::vector<std::string>& lines,
                      const StreamWriter& writer = WriteAll);
+// The same with the lines that change makes of the file's lines, read once, where the replacement finds
+// the file; a missing file has no lines to change and is an error.
+using LinesChange = std::function<std::vector<std::string>(std::vector<std::string> old)>;
+void UpdateTextFile(const std::string& path, const LinesChange& change,
+                    const StreamWriter& writer = WriteAll);
 
 } // namespace store

@@ -3,7 +3,6 @@
 #include "windows/Start.h"
 #include "windows/main.h"
 
-#include "platform/IoError.h"
 #include "store/Catalogue.h"
 #include "store/TextFile.h"
 
@@ -19,13 +18,11 @@ std::optional<std::vector<std::string>> TformMain::LoadCatalogue() {
     return lines;
 }
 
-// The catalogue's lines for a save or a removal, which rewrite it: it must be there, and its bytes read.
-std::vector<std::string> TformMain::ReadCatalogue() const {
+// A save or a removal rewrites the catalogue with what it makes of the lines it reads: the catalogue must be
+// there, and its bytes read.
+void TformMain::ChangeCatalogue(const store::LinesChange& change) const {
     shared.Unread.RefuseSaveIfUnread(CataloguePath());
-    auto lines = store::ReadTextFile(CataloguePath());
-    if (!lines)
-        throw platform::IoError("Opening", CataloguePath(), "file not found");
-    return *lines;
+    store::UpdateTextFile(CataloguePath(), change);
 }
 
 std::string TformMain::ModCommand(int i) const {
@@ -84,15 +81,17 @@ void TformMain::SaveFileInfo() {
     for (int k = 0; k < cmbMod->Count(); ++k)
         block.modifications.push_back({cmbMod->Item(k), ModCommand(k)});
     const store::Selection selection{cmbGame->ItemIndex(), cmbMod->ItemIndex()};
-    const std::vector<std::string> lines = ReadCatalogue();
-    store::RefuseMisreadBlock(lines, selection, shared.AddingGame, block);
-    store::RewriteTextFile(CataloguePath(),
-                           store::SaveGame(lines, selection, shared.AddingGame, block, edtQSpyapp->Text()));
+    ChangeCatalogue([&](std::vector<std::string> lines) {
+        store::RefuseMisreadBlock(lines, selection, shared.AddingGame, block);
+        return store::SaveGame(std::move(lines), selection, shared.AddingGame, block, edtQSpyapp->Text());
+    });
     shared.AddingGame = false;
     shared.GameDir = edtWdir->Text();
     shared.GameCmd = edtCmd->Text();
 }
 
 void TformMain::DelGameInfo() {
-    store::RewriteTextFile(CataloguePath(), store::DeleteGame(ReadCatalogue(), cmbGame->ItemIndex()));
+    ChangeCatalogue([&](const std::vector<std::string>& lines) {
+        return store::DeleteGame(lines, cmbGame->ItemIndex());
+    });
 }

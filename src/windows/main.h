@@ -6,6 +6,7 @@
 #include "output/GameFiles.h"
 #include "output/GlideVariables.h"
 #include "output/LaunchDescription.h"
+#include "store/TextFile.h"
 #include "toolkit/Buttons.h"
 #include "toolkit/CheckBox.h"
 #include "toolkit/ComboBox.h"
@@ -95,9 +96,6 @@
 
 // The settings window: every option of a configuration, and the catalogue of games.
 class TdlgStart;
-namespace store {
-class FileRewrites;
-}
 
 class TformMain : public tk::Form {
 public:
@@ -227,7 +225,7 @@ private:
     int configBeforeEntry_ = -1; // the configuration selected when New config opened the name entry
 
     std::optional<std::vector<std::string>> LoadCatalogue();
-    std::vector<std::string> ReadCatalogue() const;
+    void ChangeCatalogue(const store::LinesChange& change) const;
     // LoadFileInfo, LoadGameInfo and InitGameMod on catalogue lines read already.
     void ShowGameList(const std::vector<std::string>& lines);
     void ShowGame(const std::vector<std::string>& lines);

@@ -122,6 +122,35 @@ TEST(Catalogue, GameBlockComparesEveryLineButNoCommand) {
     EXPECT_EQ(last.modifications.size(), 2u) << "the end of the lines ends the block";
 }
 
+bool operator==(const store::GameBlock& a, const store::GameBlock& b) {
+    const auto pairs = [](const store::GameBlock& block) {
+        std::vector<std::pair<std::string, std::string>> all;
+        for (const auto& m : block.modifications)
+            all.emplace_back(m.name, m.command);
+        return all;
+    };
+    return a.name == b.name && a.directory == b.directory && pairs(a) == pairs(b);
+}
+
+// Every game's block read in one pass is the block read alone, in catalogues whose number lines stand
+// where a block would not put them too.
+TEST(Catalogue, AllBlocksAtOnceAreEachBlockReadAlone) {
+    const Lines cases[] = {
+        kThreeGames,
+        Concat({{"0", "0"}, kGame0, {"2", "Early two", "D", "N", "c"}, kGame1, kGame2, kEnd}),
+        Concat({{"0", "0", "0", "Q", "D", "1", "07", "2", "x"}, kGame1, kGame2, kEnd}),
+        Concat({{"5", "1"}, kGame2, kGame0}),
+        {"0", "0"},
+    };
+    for (const Lines& lines : cases) {
+        SCOPED_TRACE(testing::PrintToString(lines));
+        const auto blocks = store::ReadGameBlocks(lines, 9);
+        ASSERT_EQ(blocks.size(), 9u);
+        for (int g = 0; g < 9; ++g)
+            EXPECT_TRUE(blocks[std::size_t(g)] == store::ReadGameBlock(lines, g)) << "game " << g;
+    }
+}
+
 TEST(Catalogue, SelectionLinesMustBeWholeNumbers) {
     EXPECT_EQ(store::ReadSelection({"-1", "12"}, "x").game, -1);
     for (const Lines& bad : {Lines{"one", "0"}, Lines{"0", ""}, Lines{"1 ", "0"}, Lines{"0"}}) {

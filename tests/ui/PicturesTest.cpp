@@ -2,9 +2,14 @@
 // The pictures built into the program are, pixel for pixel, what their drawing code draws now.
 #include "toolkit/qt/Pictures.h"
 #include "DrawPictures.h"
+#include "support/UserInput.h"
+#include "toolkit/Application.h"
+#include "toolkit/Form.h"
 #include "toolkit/PictureFiles.h"
 
+#include <QApplication>
 #include <QImage>
+#include <QTest>
 #include <algorithm>
 #include <gtest/gtest.h>
 
@@ -40,6 +45,17 @@ TEST(Pictures, TheProgramIconIsBuiltAtEverySideItIsShownAt) {
         EXPECT_EQ(PixelsApart(tk::ProgramIcon(side), pictures::DrawProgramIcon(side)), 0);
     }
     EXPECT_EQ(PixelsApart(tk::Picture("icon"), pictures::DrawProgramIcon(32)), 0);
+}
+
+// The icon is the window manager's: it comes in every size once the first window has painted.
+TEST(Pictures, TheProgramIconIsSetAfterTheFirstWindowPainted) {
+    tk::Application::Instance().SetDesktopEntry(TARVO_APP_ID);
+    EXPECT_TRUE(QApplication::windowIcon().isNull());
+    tk::Form form("Painted", tk::BorderStyle::Single);
+    form.SetClientSize(40, 30);
+    ASSERT_TRUE(user::ShowActive(form));
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QApplication::windowIcon().isNull(); }));
+    EXPECT_EQ(QApplication::windowIcon().availableSizes().size(), qsizetype(tk::kProgramIconSides.size()));
 }
 
 TEST(Pictures, AnUnknownNameGivesANullPicture) {

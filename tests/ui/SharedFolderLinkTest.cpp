@@ -64,6 +64,15 @@ std::vector<std::string> Catalogue(const std::string& game) {
     return {"0", "0", "0", "Quake", game, "Normal Game", "glquake", "99", ""};
 }
 
+// The catalogue as an editor elsewhere leaves it, with LF line ends: a save gives it CR LF, so that it has
+// bytes to replace.
+std::string EditedCatalogue(const std::string& game) {
+    std::string text;
+    for (const std::string& line : Catalogue(game))
+        text += line + "\n";
+    return text;
+}
+
 std::string Describe(const LinkCase& c, const Rewritten& file) {
     char mode[8];
     std::snprintf(mode, sizeof mode, "%04o", unsigned(c.folderMode));
@@ -89,7 +98,7 @@ public:
         const std::string linked = file.catalogue ? root + file.name : game + file.name;
         folder = fs::path(linked).parent_path().string();
         if (file.catalogue)
-            store::WriteTextFile(target, Catalogue(game));
+            WriteBytes(target, EditedCatalogue(game));
         else
             store::WriteTextFile(root + "Tarvo.ini", Catalogue(game));
         if (!file.catalogue)

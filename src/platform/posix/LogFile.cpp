@@ -49,7 +49,10 @@ bool WriteAll(std::intptr_t file, const std::string& bytes) {
     return true;
 }
 
+// The last log goes first, so that ext4 does not hurry the new one to the disk as it hurries a file renamed
+// over another; what is no file, a folder, stays and fails the rename.
 bool Rename(const std::string& from, const std::string& to) {
+    unlink(to.c_str());
     return rename(from.c_str(), to.c_str()) == 0;
 }
 

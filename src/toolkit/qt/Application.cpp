@@ -4,6 +4,7 @@
 #include "toolkit/Control.h"
 #include "toolkit/Form.h"
 #include "toolkit/PictureFiles.h"
+#include "toolkit/qt/FirstShow.h"
 #include "toolkit/qt/Pictures.h"
 #include "toolkit/qt/QtDialogs.h"
 #include "toolkit/qt/Style.h"
@@ -54,10 +55,14 @@ bool Application::DisplayAvailable() {
 
 void Application::SetDesktopEntry(const std::string& desktopFileName) {
     QGuiApplication::setDesktopFileName(ToQt(desktopFileName));
-    QIcon icon;
-    for (int side : kProgramIconSides)
-        icon.addPixmap(ProgramIcon(side));
-    QApplication::setWindowIcon(icon);
+    // The window manager shows the icon once it is set; eight pictures decoded at start would hold up the
+    // first paint.
+    AfterFirstPaint([] {
+        QIcon icon;
+        for (int side : kProgramIconSides)
+            icon.addPixmap(ProgramIcon(side));
+        QApplication::setWindowIcon(icon);
+    });
 }
 
 void Application::Terminate() {

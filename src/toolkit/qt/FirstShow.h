@@ -11,4 +11,8 @@ namespace tk {
 // only a shown widget needs does not wait in front of the first paint of another window.
 void OnFirstShow(QWidget& widget, std::function<void()> work);
 
+// Runs work once, in the event loop, after the first window of the program has painted: what the first
+// paint does not show (the program's icon) does not delay it.
+void AfterFirstPaint(std::function<void()> work);
+
 } // namespace tk

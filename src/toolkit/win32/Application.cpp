@@ -11,6 +11,8 @@ namespace tk {
 
 struct Application::Native {
     HHOOK focusWatch = nullptr;
+    bool looping = false; // Run's loop runs
+    bool ended = false;   // Terminate came before the loop
 };
 
 Application::Application(int&, char**)
@@ -38,16 +40,25 @@ void Application::SetDesktopEntry(const std::string&) {
     GiveFormsProgramIcon();
 }
 
+// The loop's end is a message only while the loop runs: a waiting WM_QUIT would be taken before any
+// input, paint or timer of a pump that runs without the loop (the tests').
 void Application::Terminate() {
-    PostQuitMessage(0);
+    if (native_->looping)
+        PostQuitMessage(0);
+    else
+        native_->ended = true;
 }
 
 int Application::Run() {
+    if (native_->ended)
+        return 0;
     if (mainForm_ != nullptr)
         mainForm_->Show();
+    native_->looping = true;
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0)
         DispatchOurs(message);
+    native_->looping = false;
     return int(message.wParam);
 }
 

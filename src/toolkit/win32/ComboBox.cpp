@@ -2,11 +2,13 @@
 #include "toolkit/ComboBox.h"
 
 #include "toolkit/Application.h"
+#include "toolkit/Form.h"
 #include "toolkit/KeyRouting.h"
 #include "toolkit/win32/ContextMenu.h"
 #include "toolkit/win32/Native.h"
 #include "toolkit/win32/Notifications.h"
 #include "toolkit/win32/ProgramChange.h"
+#include "toolkit/win32/SelectAll.h"
 #include "toolkit/win32/TypingLimit.h"
 
 #include <algorithm>
@@ -96,6 +98,11 @@ void FitDropDown(HWND list) {
                  0);
 }
 
+HWND FocusAfter(const Form& form, const Control& list) {
+    const Control* active = form.ActiveControl();
+    return Hwnd(active != nullptr ? *active : list);
+}
+
 } // namespace
 
 ComboBox::ComboBox(Form& owner, std::string name, Handle* parent, const FontChoice* font)
@@ -143,6 +150,7 @@ void ComboBox::ConnectList() {
 
 void ComboBox::ConnectEditor() {
     HWND editor = EditOf(*this);
+    SelectAllOnCtrlA(editor);
     if (maxTextBytes_ != 0)
         LimitStoredBytes(editor, maxTextBytes_);
     OpenOnContextMenu(editor, [this] { return popup_; });
@@ -191,8 +199,9 @@ void ComboBox::ShowEditorText(const std::string& text) {
     SetWindowTextW(Hwnd(*this), ToWide(text).c_str());
 }
 
-// The new list takes the old one's place, its entries, selection, hooks and tool tip, and the focus if
-// the old one had it, before the old one goes.
+// The new list takes the old one's place, its entries, selection, hooks and tool tip before the old one
+// goes. The window focus that the old one holds goes where its form has the focus: to the new list, or to
+// the control that the focus is moving to when the list switches in its exit handler.
 void ComboBox::ShowEditable(bool editable) {
     HWND old = Hwnd(*this);
     const int selected = ShownIndex();
@@ -208,7 +217,7 @@ void ComboBox::ShowEditable(bool editable) {
         ConnectEditor();
     RouteEntryKeys(*this);
     if (focused)
-        ::SetFocus(made);
+        ::SetFocus(FocusAfter(Owner(), *this));
     DestroyWindow(old);
     RefreshToolTip();
 }

@@ -5,6 +5,7 @@
 #include "toolkit/win32/Native.h"
 #include "toolkit/win32/Notifications.h"
 #include "toolkit/win32/ProgramChange.h"
+#include "toolkit/win32/SelectAll.h"
 
 namespace tk {
 namespace {
@@ -21,6 +22,7 @@ Edit::Edit(Form& owner, std::string name, Handle* parent)
     : Control(owner, std::move(name),
               HandleOf(MakeChild(L"EDIT", ES_AUTOHSCROLL | WS_TABSTOP, parent, WS_EX_CLIENTEDGE))) {
     SendMessageW(Hwnd(*this), EM_SETLIMITTEXT, 0, 0);
+    SelectAllOnCtrlA(Hwnd(*this));
     OnCommand(Hwnd(*this), EN_CHANGE, [this] {
         if (!ProgramChange::Of(Hwnd(*this)))
             Application::Instance().RunHandler(OnChange);

@@ -64,6 +64,14 @@ bool Pressed(int key) {
     return GetKeyState(key) < 0;
 }
 
+// Ctrl+A selects the whole text of a field, as in the fields of Qt and of later Windows.
+bool SelectAll(HWND field) {
+    if ((SendMessageW(field, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) == 0)
+        return false;
+    SendMessageW(field, EM_SETSEL, 0, -1);
+    return true;
+}
+
 } // namespace
 
 // The top-level window of a form and its client area, which holds the controls.
@@ -122,6 +130,8 @@ public:
 
     bool PressKey(const MSG& message) {
         const WPARAM key = message.wParam;
+        if (key == 'A' && Pressed(VK_CONTROL) && !Pressed(VK_MENU))
+            return SelectAll(message.hwnd);
         if (key == VK_F1)
             return form_.PressKey(Form::Key::Help);
         if ((key != VK_TAB && key != VK_RETURN && key != VK_ESCAPE) || WindowWantsKey(message))
@@ -178,15 +188,14 @@ private:
         }
     }
 
+    // The window's middle on the work area's middle.
     void CentreOnWorkArea() {
         RECT work{};
         SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
         RECT frame{};
         GetWindowRect(window_, &frame);
-        const int width = frame.right - frame.left;
-        const int height = frame.bottom - frame.top;
-        SetWindowPos(window_, nullptr, work.left + (work.right - work.left - width) / 2,
-                     work.top + (work.bottom - work.top - height) / 2, 0, 0,
+        SetWindowPos(window_, nullptr, (work.left + work.right) / 2 - (frame.right - frame.left) / 2,
+                     (work.top + work.bottom) / 2 - (frame.bottom - frame.top) / 2, 0, 0,
                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
 

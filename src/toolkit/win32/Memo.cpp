@@ -2,6 +2,7 @@
 #include "toolkit/Memo.h"
 
 #include "toolkit/win32/Native.h"
+#include "toolkit/win32/SelectAll.h"
 
 namespace tk {
 namespace {
@@ -29,6 +30,7 @@ Memo::Memo(Form& owner, std::string name, Handle* parent)
                                  parent, WS_EX_CLIENTEDGE))) {
     SendMessageW(Hwnd(*this), EM_SETLIMITTEXT, 0, 0);
     ShowAsText(Hwnd(*this));
+    SelectAllOnCtrlA(Hwnd(*this));
 }
 
 // The lines keep their bytes: what is shown of them is only their picture.

@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "OkBench.h"
+
+#include "Compare.h"
+
+#include "windows/main.h"
+
+namespace {
+
+double OkSeconds(TformMain& f, bool variant) {
+    f.chbShadows->SetChecked(variant);
+    return Seconds([&] { f.btnOKClick(); });
+}
+
+} // namespace
+
+OkBench::OkBench(const std::function<void(Site&)>& writeCatalogue) {
+    site_.WriteShippedData();
+    writeCatalogue(site_);
+    site_.Open();
+    files_.emplace(site_,
+                   std::vector<std::function<void()>>{[this] { OkSeconds(site_.Settings(), true); },
+                                                      [this] { OkSeconds(site_.Settings(), false); }},
+                   std::vector{site_.File("Tarvo.dat"), site_.File("Tarvo.ini")});
+}
+
+double OkBench::Ok() {
+    return OkSeconds(site_.Settings(), variant_ = !variant_);
+}
+
+double OkBench::Floor() {
+    return files_->NextSeconds();
+}
+
+std::string OkBench::FloorName() const {
+    return files_->Name();
+}
