@@ -5,7 +5,7 @@
 #   run-under-wine.sh TREE
 # Exits 77 (skipped) when the tree has no window tests, or 32-bit Wine or Xvfb is missing, and says why.
 set -euo pipefail
-tree=$1
+tree=$(realpath "$1")
 tests_dir="$tree/tests/windows-ui"
 
 skip() {
@@ -52,27 +52,11 @@ declare -A excluded=(
     [GameEditingTest]="-GameEditing.ADirectoryFromTheHomeFolderIsStoredAsItsFullPath:GameEditing.BrowsingForTheGameSetsTheDirectoryAndTheCommandAndSaves"
 )
 
-# Cases that meet a known fault of the Win32 toolkit: they run apart, and the run fails once one of them
-# passes, so that the list shrinks with each fix.
-declare -A known_faults=(
-    # Esc in a name entry saves the catalogue with no entry selected.
-    [GameEditingTest]="GameEditing.AnEmptyNameAddsNothingAndShowsTheGameSelectedBefore:GameEditing.AnInterruptedModificationAddLeavesTheListAndTheCommandsInStep"
-)
-
 failed=()
 for test in "$tests_dir"/*Test.exe; do
     name=$(basename "$test" .exe)
     echo "== $name under Wine"
-    left_out=${excluded[$name]:-}
-    faults=${known_faults[$name]:-}
-    filter="-${left_out#-}${faults:+:$faults}"
-    timeout 900 wine "$test" --gtest_filter="${filter%:}" || failed+=("$name")
-    if [ -n "$faults" ]; then
-        echo "== $name: the cases of known faults"
-        if timeout 900 wine "$test" --gtest_filter="$faults"; then
-            failed+=("$name (a known fault is fixed: take it off the list)")
-        fi
-    fi
+    timeout 900 wine "$test" --gtest_filter="${excluded[$name]:-*}" || failed+=("$name")
 done
 
 if [ ${#failed[@]} -gt 0 ]; then
