@@ -102,7 +102,7 @@ GameFilesPlan PlanGameFiles(const std::vector<GameFolder>& games, const WalkSett
             continue;
         GameFiles files;
         files.game = game;
-        files.folderExists = platform::DirectoryExists(game.directory);
+        files.folderExists = programs.FolderExists(game.directory);
         try {
             PlanScript(texts, files);
         } catch (const platform::IoError& error) {

@@ -4,6 +4,7 @@
 #include "platform/FolderNames.h"
 #include "platform/IoError.h"
 #include "platform/PathBytes.h"
+#include "platform/PathKind.h"
 #include "platform/Paths.h"
 
 #include <cctype>
@@ -13,14 +14,11 @@
 namespace platform {
 
 bool FileExists(const std::string& path) {
-    std::error_code error;
-    const auto status = std::filesystem::status(PathOf(path), error);
-    return !error && std::filesystem::exists(status) && !std::filesystem::is_directory(status);
+    return KindAt(path) == PathKind::Other;
 }
 
 bool DirectoryExists(const std::string& path) {
-    std::error_code error;
-    return std::filesystem::is_directory(PathOf(path), error);
+    return KindAt(path) == PathKind::Folder;
 }
 
 bool NameTaken(const std::string& path) {
@@ -65,17 +63,14 @@ std::optional<std::string> EntryOfOtherCase(const std::string& path) {
 } // namespace
 
 std::string MatchCase(const std::string& path) {
-    std::error_code error;
-    if (std::filesystem::exists(PathOf(path), error))
+    if (KindAt(path) != PathKind::None)
         return path;
     return EntryOfOtherCase(path).value_or(path);
 }
 
 std::optional<std::string> MatchCaseFolder(const std::string& path) {
-    std::error_code error;
-    const auto status = std::filesystem::status(PathOf(path), error);
-    if (std::filesystem::exists(status))
-        return std::filesystem::is_directory(status) ? std::optional(path) : std::nullopt;
+    if (const PathKind kind = KindAt(path); kind != PathKind::None)
+        return kind == PathKind::Folder ? std::optional(path) : std::nullopt;
     const auto other = EntryOfOtherCase(path);
     return other && DirectoryExists(*other) ? other : std::nullopt;
 }

@@ -72,7 +72,7 @@ PlannedStart PlanProgramStart(const std::string& commandLine, const std::string&
                               ProgramPlaces& places) {
     PlannedStart start;
     start.directory = FullDirectory(currentDir);
-    start.directoryExists = DirectoryExists(start.directory);
+    start.directoryExists = places.FolderExists(start.directory);
     auto named = FindNamedProgram(commandLine, places);
     if (!named)
         return start;

@@ -23,6 +23,8 @@ ProgramPlace PlaceOnPath(const std::string& name, const std::string& currentFold
 
 // Whether the program at path is a Windows program that this system starts through wine.
 bool IsWineProgram(const std::string& path);
+// The same for a path known to hold a regular file, which is then only read.
+bool IsWineProgramFile(const std::string& path);
 
 // The system takes no program from a longer path, so no longer name needs to be looked for.
 std::size_t LongestProgramPath();

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/WindowsCommandLine.h"
 
+#include <algorithm>
+
 namespace platform {
 namespace {
 bool IsBlank(char c) {
@@ -44,7 +46,10 @@ std::vector<std::string> SplitArguments(std::string_view text) {
             argument.append(backslashes, '\\');
             if (i >= text.size() || (!quoted && IsBlank(text[i])))
                 break;
-            argument += text[i];
+            // The characters up to the next one that counts go over at once.
+            const std::size_t run = std::min(text.find_first_of(quoted ? "\\\"" : " \t\\\"", i), text.size());
+            argument.append(text.substr(i, std::max(run, i + 1) - i));
+            i = std::max(run, i + 1) - 1;
         }
         arguments.push_back(std::move(argument));
     }

@@ -51,6 +51,14 @@ std::string WithRecord(std::string bytes, int p, const TCfgRecord& record, const
     return bytes;
 }
 
+// Only the active byte of each whole record changes.
+std::string WithActiveMarks(std::string bytes, int selected) {
+    const auto active = std::size_t(FieldOf(CfgField::Active).offset);
+    for (std::size_t i = 0; i < bytes.size() / kRecordSize; ++i)
+        bytes[i * kRecordSize + active] = char(RecordAt(bytes, i).Integer(CfgField::Index) == selected);
+    return bytes;
+}
+
 std::string DamageNote(const std::string& path, const DatContents& contents) {
     if (contents.partialRecord.empty())
         return "";
@@ -121,10 +129,7 @@ void SetActiveMarks(const std::string& path, int selected, const StreamWriter& w
         [&](const std::optional<std::string>& old) -> std::optional<std::string> {
             if (!old)
                 return std::nullopt;
-            DatContents contents = ContentsOf(*old);
-            for (auto& record : contents.records)
-                record.SetFlag(CfgField::Active, record.Integer(CfgField::Index) == selected);
-            return Serialize(contents);
+            return WithActiveMarks(*old, selected);
         },
         writer);
 }

@@ -92,7 +92,11 @@ ProgramPlace PlaceOnPath(const std::string& name, const std::string& currentFold
 }
 
 bool IsWineProgram(const std::string& path) {
-    return IsRegularFile(path) && StartsAsWindowsProgram(path);
+    return IsRegularFile(path) && IsWineProgramFile(path);
+}
+
+bool IsWineProgramFile(const std::string& path) {
+    return StartsAsWindowsProgram(path);
 }
 
 // PATH_MAX counts the terminating zero.

@@ -6,11 +6,14 @@
 #include <algorithm>
 #include <fcntl.h>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 namespace {
 
 constexpr int kMostLinks = 40;
+// The folders a walk holds at most, each open: a launch holds two for each game.
+constexpr std::size_t kMostHeld = 256;
 // A folder is held only to look names up in it: that needs no permission to read it.
 constexpr int kFolderOnly = O_PATH | O_DIRECTORY | O_CLOEXEC;
 
@@ -55,14 +58,20 @@ std::optional<FailedStep> Open(std::shared_ptr<HeldFolder>& folder, int at, cons
     return std::nullopt;
 }
 
-// The walk: the folder reached so far, its path as the names went (for messages) and the names left, the
-// next one last.
-struct Walk {
-    std::shared_ptr<HeldFolder> folder;
-    std::string walked;
-    std::vector<std::string> parts;
-    int links = 0;
-};
+using Walk = WritePlaces::Walk;
+
+// Whether every name of the path is a step: none empty, none "." or "..", and one at its end.
+bool IsPlain(std::string_view path) {
+    for (std::size_t start = path.starts_with('/') ? 1 : 0;;) {
+        const std::size_t end = std::min(path.find('/', start), path.size());
+        const std::string_view name = path.substr(start, end - start);
+        if (name.empty() || name == "." || name == "..")
+            return false;
+        if (end == path.size())
+            return true;
+        start = end + 1;
+    }
+}
 
 // Takes the link name in the walk's folder: its target's names go in front of the ones left.
 std::optional<FailedStep> FollowLink(Walk& walk, const std::string& name, const struct stat& link,
@@ -100,25 +109,48 @@ const std::optional<FailedStep>& HeldFolder::NewFileRefusal() {
     return *newFileRefusal_;
 }
 
+// A plain path's folder is its text up to its last separator: a held one is found without taking the path
+// apart.
 std::optional<FailedStep> WritePlaces::Find(const std::string& path, WritePlace& place) {
-    const bool absolute = path.starts_with('/');
-    const auto names = PartsOf(path);
-    if (stands_.empty() || absolute != absolute_) {
-        stands_.clear();
-        absolute_ = absolute;
-        std::shared_ptr<HeldFolder> start;
-        if (auto error = Open(start, AT_FDCWD, absolute ? "/" : "."))
-            return error;
-        stands_.push_back({"", std::move(start), absolute ? "/" : "", 0});
+    const std::size_t cut = path.find_last_of('/');
+    const std::string_view folder = std::string_view(path).substr(0, cut == std::string::npos ? 0 : cut + 1);
+    if (const auto held = stands_.find(folder); IsPlain(path) && held != stands_.end()) {
+        const Stand& from = held->second;
+        return Take(Walk{from.folder, from.walked, {path.substr(folder.size())}, from.links}, place);
     }
-    // The folders of the names this path shares with the last one, up to the name of the file itself.
-    std::size_t shared = 0;
-    while (shared + 1 < names.size() && shared + 1 < stands_.size() &&
-           stands_[shared + 1].name == names[shared])
-        ++shared;
-    stands_.resize(shared + 1);
-    const Stand& from = stands_.back();
-    Walk walk{from.folder, from.walked, {names.rbegin(), names.rend() - std::ptrdiff_t(shared)}, from.links};
+    const auto names = PartsOf(path);
+    // The way after the first k names is held under the names joined, each behind its separator, after a
+    // separator for a path from the root: the first ends[k] characters of joined.
+    std::string joined = path.starts_with('/') ? "/" : "";
+    std::vector<std::size_t> ends{joined.size()};
+    for (std::size_t k = 0; k + 1 < names.size(); ++k)
+        ends.push_back(joined.append(names[k]).append("/").size());
+    const auto key = [&](std::size_t k) { return std::string_view(joined).substr(0, ends[k]); };
+    std::size_t depth = ends.size() - 1;
+    while (depth > 0 && !stands_.contains(key(depth)))
+        --depth;
+    if (stands_.size() > kMostHeld)
+        std::erase_if(stands_, [&](const auto& held) { return held.first != key(depth); });
+    if (!stands_.contains(key(0))) {
+        std::shared_ptr<HeldFolder> start;
+        if (auto error = Open(start, AT_FDCWD, key(0).empty() ? "." : "/"))
+            return error;
+        stands_.emplace(key(0), Stand{std::move(start), std::string(key(0)), 0});
+    }
+    const Stand& from = stands_.find(key(depth))->second;
+    // Once every name that a link put in front is taken, the way stands after the path's next name.
+    const auto hold = [&](const Walk& walk) {
+        if (walk.parts.size() + depth + 1 == names.size())
+            stands_.insert_or_assign(std::string(key(++depth)), Stand{walk.folder, walk.walked, walk.links});
+    };
+    return Take(
+        Walk{from.folder, from.walked, {names.rbegin(), names.rend() - std::ptrdiff_t(depth)}, from.links},
+        place, hold);
+}
+
+// Takes the names left one by one; after each folder reached, hold may keep the way as it stands.
+std::optional<FailedStep> WritePlaces::Take(Walk walk, WritePlace& place,
+                                            const std::function<void(const Walk&)>& hold) {
     while (!walk.parts.empty()) {
         const std::string name = std::move(walk.parts.back());
         walk.parts.pop_back();
@@ -143,9 +175,8 @@ std::optional<FailedStep> WritePlaces::Find(const std::string& path, WritePlace&
                 return error;
             walk.walked += name + "/";
         }
-        // Once every name that a link put in front is taken, the way stands after the path's next name.
-        if (!walk.parts.empty() && walk.parts.size() + stands_.size() == names.size())
-            stands_.push_back({names[stands_.size() - 1], walk.folder, walk.walked, walk.links});
+        if (!walk.parts.empty() && hold)
+            hold(walk);
     }
     return NotARegularFile("Writing", S_IFDIR);
 }

@@ -4,10 +4,13 @@
 #include "platform/FailedStep.h"
 #include "platform/posix/Descriptor.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <sys/stat.h>
+#include <unordered_map>
 #include <vector>
 
 namespace platform {
@@ -34,29 +37,43 @@ struct WritePlace {
     std::optional<struct stat> status; // nothing when nothing stands there
 };
 
-// The way to the places of writes, which keeps the folders it passed through for the next path: a path that
-// begins with the names of the last one found takes up the way where they part, in the folders held, instead
-// of looking those names up again. It follows a path component by component, symbolic links as the system
-// would, except that in a folder that others may write (group- or world-writable) a link is followed only
-// when it belongs to this process's user or to the folder's owner: another user's link there is refused
-// with a reason naming it, as Linux refuses such links in sticky folders.
+// The way to the places of writes, which keeps the folders it passed through for the paths after: a path
+// that begins with the names of one found before takes up the way where the names part, in the folder
+// held, instead of looking those names up again. It follows a path component by component, symbolic links
+// as the system would, except that in a folder that others may write (group- or world-writable) a link is
+// followed only when it belongs to this process's user or to the folder's owner: another user's link there
+// is refused with a reason naming it, as Linux refuses such links in sticky folders.
 class WritePlaces {
 public:
     std::optional<FailedStep> Find(const std::string& path, WritePlace& place);
 
+    // A walk: the folder reached so far, its path as the names went (for messages), the names left, the
+    // next one last, and the links followed.
+    struct Walk {
+        std::shared_ptr<HeldFolder> folder;
+        std::string walked;
+        std::vector<std::string> parts;
+        int links = 0;
+    };
+
 private:
-    // The way as it stood once the first names of the last path were taken: the last of them, the folder
-    // reached, the path walked as the names went (for messages) and the links followed.
+    std::optional<FailedStep> Take(Walk walk, WritePlace& place,
+                                   const std::function<void(const Walk&)>& hold = {});
+
+    // The way as it stood once a path's first names were taken: the folder reached, the path walked as the
+    // names went (for messages) and the links followed.
     struct Stand {
-        std::string name;
         std::shared_ptr<HeldFolder> folder;
         std::string walked;
         int links = 0;
     };
-    // Stand k is the way after the first k names; stand 0 is where a path starts, the root or the current
-    // folder.
-    bool absolute_ = false;
-    std::vector<Stand> stands_;
+    // Looked up by a part of a path's text, without copying it.
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+    };
+    // By the names taken, each followed by a separator, behind a separator for a path from the root.
+    std::unordered_map<std::string, Stand, TextHash, std::equal_to<>> stands_;
 };
 
 } // namespace platform

@@ -92,6 +92,10 @@ bool IsWineProgram(const std::string&) {
     return false;
 }
 
+bool IsWineProgramFile(const std::string&) {
+    return false;
+}
+
 // The program's ANSI file calls know no longer path.
 std::size_t LongestProgramPath() {
     return MAX_PATH - 1;
