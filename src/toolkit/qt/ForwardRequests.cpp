@@ -4,62 +4,117 @@
 #include "toolkit/Application.h"
 #include "toolkit/shared/FolderKey.h"
 
-#include <QDir>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QSocketNotifier>
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <poll.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
+#include <vector>
 
+// A local socket of the system's own, watched by the event loop: Qt's network module would cost the program
+// its libraries at every start, for one line each way.
 namespace tk {
 namespace {
 
-const QByteArray kRequest = "come forward\n";
-const QByteArray kAnswer = "in front\n";
+const std::string kRequest = "come forward\n";
+const std::string kAnswer = "in front\n";
 constexpr int kAnswerWaitMs = 5000;
 
 // The runtime folder is the user's own; the shared temporary folder stands in where a session has none.
-QString SocketPath(const std::string& folder) {
-    QString base = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!QDir::isAbsolutePath(base) || !QDir(base).exists())
-        base = QDir::tempPath();
-    return base + "/tarvo-" + QString::number(getuid()) + "-" + QString::fromStdString(FolderKey(folder)) +
-           ".socket";
+std::string SocketPath(const std::string& folder) {
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    std::string base = runtime != nullptr ? runtime : "";
+    std::error_code error;
+    if (!base.starts_with('/') || !std::filesystem::is_directory(base, error))
+        base = std::filesystem::temp_directory_path(error).string();
+    return base + "/tarvo-" + std::to_string(getuid()) + "-" + FolderKey(folder) + ".socket";
+}
+
+bool AddressOf(const std::string& path, sockaddr_un& address) {
+    address = {};
+    address.sun_family = AF_UNIX;
+    if (path.size() >= sizeof address.sun_path)
+        return false;
+    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    return true;
 }
 
 // In a shared folder another user could stand in for the running program: only our own is believed.
-bool RunsAsThisUser(const QLocalSocket& socket) {
+bool RunsAsThisUser(int socket) {
     struct ucred peer {};
     socklen_t size = sizeof peer;
-    return getsockopt(int(socket.socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 &&
-           peer.uid == getuid();
+    return getsockopt(socket, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && peer.uid == getuid();
+}
+
+// Reads until a line has come, the other side closed or the time is up.
+std::string ReadLine(int socket, int waitMs) {
+    std::string line;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
+    while (!line.ends_with('\n')) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+        pollfd ready{socket, POLLIN, 0};
+        if (left.count() <= 0 || poll(&ready, 1, int(left.count())) <= 0)
+            return line;
+        char byte = 0;
+        if (read(socket, &byte, 1) != 1)
+            return line;
+        line += byte;
+    }
+    return line;
 }
 
 } // namespace
 
+// One asker at a time: each writes its line at once, and a connection that does not is ended after the
+// wait, so that a stranger cannot hold the window thread long.
 struct ForwardRequests::Native {
-    QLocalServer server;
+    ~Native() {
+        notifier.reset();
+        if (server >= 0) {
+            close(server);
+            unlink(path.c_str());
+        }
+    }
+
+    std::string path;
+    int server = -1;
+    std::unique_ptr<QSocketNotifier> notifier;
 };
 
 ForwardRequests::ForwardRequests(const std::string& folder, Handler onRequest)
     : native_(std::make_unique<Native>()), onRequest_(std::move(onRequest)) {
-    const QString path = SocketPath(folder);
-    QLocalServer::removeServer(path);
-    native_->server.setSocketOptions(QLocalServer::UserAccessOption);
+    native_->path = SocketPath(folder);
+    sockaddr_un address{};
     // Without a socket later starts are not answered, and they show their message box instead.
-    if (!native_->server.listen(path))
+    if (!AddressOf(native_->path, address))
         return;
-    QObject::connect(&native_->server, &QLocalServer::newConnection, &native_->server, [this] {
-        while (QLocalSocket* socket = native_->server.nextPendingConnection()) {
-            QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-            QObject::connect(socket, &QLocalSocket::readyRead, socket, [this, socket] {
-                if (!socket->canReadLine())
-                    return;
-                if (socket->readLine() == kRequest) {
-                    Application::Instance().RunHandler(onRequest_);
-                    socket->write(kAnswer);
-                }
-                socket->disconnectFromServer();
-            });
+    const int server = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (server < 0)
+        return;
+    // Only the holder of the folder's lock listens: a socket left at the name is a crashed one's.
+    unlink(native_->path.c_str());
+    if (bind(server, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+        chmod(native_->path.c_str(), S_IRUSR | S_IWUSR) != 0 || listen(server, 4) != 0) {
+        close(server);
+        return;
+    }
+    native_->server = server;
+    native_->notifier = std::make_unique<QSocketNotifier>(server, QSocketNotifier::Read);
+    QObject::connect(native_->notifier.get(), &QSocketNotifier::activated, [this] {
+        for (int asker; (asker = accept4(native_->server, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;) {
+            if (ReadLine(asker, kAnswerWaitMs) == kRequest) {
+                Application::Instance().RunHandler(onRequest_);
+                [[maybe_unused]] const ssize_t written =
+                    send(asker, kAnswer.data(), kAnswer.size(), MSG_NOSIGNAL);
+            }
+            close(asker);
         }
     });
 }
@@ -67,17 +122,19 @@ ForwardRequests::ForwardRequests(const std::string& folder, Handler onRequest)
 ForwardRequests::~ForwardRequests() = default;
 
 bool ForwardRequests::AskRunning(const std::string& folder) {
-    QLocalSocket socket;
-    socket.connectToServer(SocketPath(folder));
-    if (!socket.waitForConnected(kAnswerWaitMs) || !RunsAsThisUser(socket))
+    sockaddr_un address{};
+    if (!AddressOf(SocketPath(folder), address))
         return false;
-    socket.write(kRequest);
-    if (!socket.waitForBytesWritten(kAnswerWaitMs))
+    const int asker = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (asker < 0)
         return false;
-    while (!socket.canReadLine())
-        if (!socket.waitForReadyRead(kAnswerWaitMs))
-            return false;
-    return socket.readLine() == kAnswer;
+    const bool answered =
+        connect(asker, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+        RunsAsThisUser(asker) &&
+        send(asker, kRequest.data(), kRequest.size(), MSG_NOSIGNAL) == ssize_t(kRequest.size()) &&
+        ReadLine(asker, kAnswerWaitMs) == kAnswer;
+    close(asker);
+    return answered;
 }
 
 } // namespace tk

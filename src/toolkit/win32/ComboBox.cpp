@@ -29,7 +29,7 @@ LONG_PTR ListKind(bool editable) {
     return editable ? CBS_DROPDOWN : CBS_DROPDOWNLIST;
 }
 
-// An editable list's text has no length limit (CB_LIMITTEXT 0).
+// A list starts pick-only.
 HWND MakeList(Handle* parent, const FontChoice* font) {
     HWND list =
         MakeChild(WC_COMBOBOXW, DWORD(ListKind(false)) | CBS_AUTOHSCROLL | WS_VSCROLL | WS_TABSTOP, parent);
@@ -41,7 +41,8 @@ HWND MakeList(Handle* parent, const FontChoice* font) {
 
 // A list's kind is part of what the system makes it with, so a list of the other kind is made in its
 // place: on the same parent with the same id, bounds, drop-down height and font, just below it in the
-// z-order, which is the place in the tab order that it takes once the old one is gone.
+// z-order, which is the place in the tab order that it takes once the old one is gone. An editable list's
+// text has no length limit (CB_LIMITTEXT 0).
 HWND MakeInPlace(HWND old, bool editable) {
     HWND parent = GetParent(old);
     RECT field;

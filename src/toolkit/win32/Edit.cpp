@@ -10,9 +10,27 @@
 namespace tk {
 namespace {
 
+// Asks an edit that was resized to show its start once the resize is done.
+constexpr UINT kShowStartAfterResize = WM_APP + 0x0D00;
+
 void ScrollToStart(HWND edit) {
     SendMessageW(edit, EM_SETSEL, 0, 0);
     SendMessageW(edit, EM_SCROLLCARET, 0, 0);
+}
+
+// An edit scrolls to keep the caret in view; one sized after its text was set (a layout's fields are) would
+// go on showing the text's end. Unless the user is in it, it shows the start of its text instead.
+void ShowStartAfterResize(HWND edit) {
+    HookMessages(edit, [edit](UINT message, WPARAM, LPARAM, LRESULT& result) {
+        if (message == WM_SIZE && GetFocus() != edit)
+            PostMessageW(edit, kShowStartAfterResize, 0, 0);
+        if (message != kShowStartAfterResize)
+            return false;
+        if (GetFocus() != edit)
+            ScrollToStart(edit);
+        result = 0;
+        return true;
+    });
 }
 
 } // namespace
@@ -23,6 +41,7 @@ Edit::Edit(Form& owner, std::string name, Handle* parent)
               HandleOf(MakeChild(L"EDIT", ES_AUTOHSCROLL | WS_TABSTOP, parent, WS_EX_CLIENTEDGE))) {
     SendMessageW(Hwnd(*this), EM_SETLIMITTEXT, 0, 0);
     SelectAllOnCtrlA(Hwnd(*this));
+    ShowStartAfterResize(Hwnd(*this));
     OnCommand(Hwnd(*this), EN_CHANGE, [this] {
         if (!ProgramChange::Of(Hwnd(*this)))
             Application::Instance().RunHandler(OnChange);
