@@ -52,9 +52,12 @@ std::string Edit::Text() const {
     return ShownText(setText_).BytesOf(WindowTextOf(Hwnd(*this)));
 }
 
-// The caret goes to the end of the new text, where typing goes on.
+// The caret goes to the end of the new text, where typing goes on. A start asked for by a resize before it is
+// not shown any more: the text set last decides.
 void Edit::ShowText(const std::string& text) {
     const ProgramChange change(Hwnd(*this));
+    MSG resized;
+    PeekMessageW(&resized, Hwnd(*this), kShowStartAfterResize, kShowStartAfterResize, PM_REMOVE);
     SetWindowTextW(Hwnd(*this), ToWide(text).c_str());
     const int end = GetWindowTextLengthW(Hwnd(*this));
     SendMessageW(Hwnd(*this), EM_SETSEL, WPARAM(end), LPARAM(end));
