@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Runs the window tests of the Windows build (build-cross-tree.sh made them) under Wine, on an X display of
-# their own that this script starts, with Wine's folder inside the tree.
+# Runs the window tests of the Windows build (build-cross-tree.sh made them) under Wine. Two runners take the
+# test programs in turn when the machine has two processors; each has an X display of its own that this script
+# starts and a Wine folder of its own inside the tree, so that the windows of one never take the focus from
+# the other's.
 #   run-under-wine.sh TREE
 # Exits 77 (skipped) when the tree has no window tests, or 32-bit Wine or Xvfb is missing, and says why.
 set -euo pipefail
 tree=$(realpath "$1")
 tests_dir="$tree/tests/windows-ui"
+logs="$tree/window-tests-logs"
 
 skip() {
     echo "SKIPPED: $1, so the window tests did not run under Wine."
@@ -17,32 +20,6 @@ command -v wine >/dev/null || skip "Wine is not installed"
 [ -d /usr/lib/i386-linux-gnu/wine/i386-windows ] || skip "32-bit Wine (wine32, of Debian's i386 architecture) is not installed"
 command -v Xvfb >/dev/null || skip "Xvfb is not installed"
 
-# Xvfb picks a free display itself and names it once it is ready.
-display_file="$tree/xvfb-display"
-rm -f "$display_file"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
-xvfb=$!
-export WINEPREFIX="$tree/window-tests-prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-stop() {
-    wineserver -k 2>/dev/null || true
-    kill "$xvfb" 2>/dev/null || true
-}
-trap stop EXIT
-for _ in $(seq 100); do
-    [ -s "$display_file" ] && break
-    kill -0 "$xvfb" 2>/dev/null || skip "Xvfb did not start"
-    sleep 0.1
-done
-[ -s "$display_file" ] || skip "Xvfb did not name its display"
-export DISPLAY=":$(head -n 1 "$display_file")"
-
-# Wine's own folder in the tree, set up once, without a question or a download. No window manager runs on
-# the display: Wine places and activates the windows itself, rather than waiting for one to answer.
-if [ ! -f "$WINEPREFIX/system.reg" ]; then
-    wine wineboot --init >/dev/null 2>&1
-    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
-fi
-
 # Cases that rest on what only the Linux build has, left out under Wine, each for the reason given.
 declare -A excluded=(
     # The names are typed in UTF-8, the encoding of the stored texts on Linux; a character of the ANSI code
@@ -52,13 +29,70 @@ declare -A excluded=(
     [GameEditingTest]="-GameEditing.ADirectoryFromTheHomeFolderIsStoredAsItsFullPath:GameEditing.BrowsingForTheGameSetsTheDirectoryAndTheCommandAndSaves"
 )
 
-failed=()
-for test in "$tests_dir"/*Test.exe; do
+# The next test program that no runner has taken yet; nothing when all are taken.
+take_next() {
+    local taken
+    {
+        flock 9
+        taken=$(<"$logs/taken")
+        echo $((taken + 1)) >"$logs/taken"
+    } 9>"$logs/taken.lock"
+    [ "$taken" -lt ${#tests[@]} ] && echo "${tests[taken]}"
+}
+
+# Runs the test programs that the runner takes in turn, each one's output into its log, and names those that
+# fail in the runner's list of failures.
+run_tests() {
+    local runner=$1
+    # Xvfb picks a free display itself and names it once it is ready.
+    local display_file="$logs/display-$runner"
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
+    local xvfb=$!
+    export WINEPREFIX="$tree/window-tests-prefix-$runner" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+    # shellcheck disable=SC2064 # the runner's own Xvfb, named now
+    trap "wineserver -k 2>/dev/null || true; kill $xvfb 2>/dev/null || true" EXIT
+    for _ in $(seq 100); do
+        [ -s "$display_file" ] && break
+        sleep 0.1
+    done
+    if [ ! -s "$display_file" ]; then
+        echo "Xvfb did not start" >>"$logs/failed-$runner"
+        return
+    fi
+    DISPLAY=":$(head -n 1 "$display_file")"
+    export DISPLAY
+    # Wine's folder, set up once, without a question or a download. No window manager runs on the display:
+    # Wine places and activates the windows itself, rather than waiting for one to answer.
+    if [ ! -f "$WINEPREFIX/system.reg" ]; then
+        wine wineboot --init >/dev/null 2>&1
+        wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+    fi
+    local test name
+    while test=$(take_next); do
+        name=$(basename "$test" .exe)
+        timeout 900 wine "$test" --gtest_filter="${excluded[$name]:-*}" >"$logs/$name.log" 2>&1 ||
+            echo "$name" >>"$logs/failed-$runner"
+    done
+}
+
+rm -rf "$logs"
+mkdir -p "$logs"
+echo 0 >"$logs/taken"
+mapfile -t tests < <(ls "$tests_dir"/*Test.exe)
+runners=$(($(nproc) < 2 ? 1 : 2))
+pids=()
+for ((runner = 0; runner < runners; ++runner)); do
+    (run_tests "$runner") &
+    pids+=($!)
+done
+wait "${pids[@]}"
+
+for test in "${tests[@]}"; do
     name=$(basename "$test" .exe)
     echo "== $name under Wine"
-    timeout 900 wine "$test" --gtest_filter="${excluded[$name]:-*}" || failed+=("$name")
+    cat "$logs/$name.log"
 done
-
+mapfile -t failed < <(cat "$logs"/failed-* 2>/dev/null || true)
 if [ ${#failed[@]} -gt 0 ]; then
     echo "Failed under Wine: ${failed[*]}"
     exit 1
