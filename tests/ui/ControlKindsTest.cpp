@@ -8,6 +8,7 @@
 #include "toolkit/Edit.h"
 #include "toolkit/Form.h"
 #include "toolkit/PageControl.h"
+#include "toolkit/PopupMenu.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -106,6 +107,16 @@ TEST_F(ControlKinds, TypingIntoAListStopsAtItsLimit) {
     list.SetText("");
     user::TypeInto(list, "abcdef");
     EXPECT_EQ(list.Text(), "abcd");
+}
+
+// A caption of the program's own, as its source writes it, is what the menu shows and what is chosen.
+TEST_F(ControlKinds, AMenuItemShowsTheCaptionAsTheProgramWritesIt) {
+    auto& menu = form.Create<tk::PopupMenu>("pmnList", form.Client());
+    menu.AddItem("DetailsItem", "Launch details\u2026").OnClick = [this] { events.push_back("details"); };
+    list.SetPopupMenu(menu);
+    user::RightClickAt(list, 5, 5);
+    user::ChooseMenuItem("Launch details\u2026");
+    EXPECT_THAT(events, ElementsAre("details"));
 }
 
 } // namespace

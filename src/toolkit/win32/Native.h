@@ -92,8 +92,11 @@ HFONT FontOfWindow(HWND window);
 
 // Texts outside the toolkit are the bytes the files hold, in the ANSI code page as on the original
 // platform; the controls show them through the wide-character API.
-std::wstring ToWide(const std::string& bytes);
-std::string FromWide(const std::wstring& text);
+std::wstring ToWide(const std::string& bytes, UINT codePage = CP_ACP);
+std::string FromWide(const std::wstring& text, UINT codePage = CP_ACP);
+// The program's own texts that no file holds, the captions of the menus' items, are written in UTF-8 as its
+// source is: they convert with this code page.
+inline constexpr UINT kProgramTextCodePage = CP_UTF8;
 std::wstring WindowTextOf(HWND window);
 
 // A text as a control shows it, with the bytes it was shown from: while the control still shows it, the

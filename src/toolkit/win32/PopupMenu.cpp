@@ -57,7 +57,7 @@ std::string MenuItem::Caption() const {
                          L'\0');
     caption.resize(std::size_t(
         GetMenuStringW(entry.menu, entry.command, caption.data(), int(caption.size()), MF_BYCOMMAND)));
-    return FromWide(caption);
+    return FromWide(caption, kProgramTextCodePage);
 }
 
 void MenuItem::SetEnabled(bool enabled) {
@@ -77,7 +77,7 @@ PopupMenu::PopupMenu(Form& owner, std::string name, Handle* parent)
 MenuItem& PopupMenu::AddItem(const std::string& name, const std::string& caption) {
     MenuOfWindow& menu = MenuOf(*this);
     const auto command = UINT(menu.entries.size() + 1);
-    AppendMenuW(menu.menu, MF_STRING, command, ToWide(caption).c_str());
+    AppendMenuW(menu.menu, MF_STRING, command, ToWide(caption, kProgramTextCodePage).c_str());
     menu.entries.push_back(std::make_unique<MenuEntry>(MenuEntry{menu.menu, command}));
     items_.push_back(std::make_unique<MenuItem>(name, reinterpret_cast<Handle*>(menu.entries.back().get())));
     return *items_.back();

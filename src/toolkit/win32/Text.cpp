@@ -3,22 +3,22 @@
 
 namespace tk {
 
-std::wstring ToWide(const std::string& bytes) {
+std::wstring ToWide(const std::string& bytes, UINT codePage) {
     if (bytes.empty())
         return {};
-    const int length = MultiByteToWideChar(CP_ACP, 0, bytes.data(), int(bytes.size()), nullptr, 0);
+    const int length = MultiByteToWideChar(codePage, 0, bytes.data(), int(bytes.size()), nullptr, 0);
     std::wstring text(std::size_t(length), L'\0');
-    MultiByteToWideChar(CP_ACP, 0, bytes.data(), int(bytes.size()), text.data(), length);
+    MultiByteToWideChar(codePage, 0, bytes.data(), int(bytes.size()), text.data(), length);
     return text;
 }
 
-std::string FromWide(const std::wstring& text) {
+std::string FromWide(const std::wstring& text, UINT codePage) {
     if (text.empty())
         return {};
     const int length =
-        WideCharToMultiByte(CP_ACP, 0, text.data(), int(text.size()), nullptr, 0, nullptr, nullptr);
+        WideCharToMultiByte(codePage, 0, text.data(), int(text.size()), nullptr, 0, nullptr, nullptr);
     std::string bytes(std::size_t(length), '\0');
-    WideCharToMultiByte(CP_ACP, 0, text.data(), int(text.size()), bytes.data(), length, nullptr, nullptr);
+    WideCharToMultiByte(codePage, 0, text.data(), int(text.size()), bytes.data(), length, nullptr, nullptr);
     return bytes;
 }
 

@@ -45,7 +45,7 @@ bool ClickOpenMenuItem(const std::string& caption) {
     if (window == nullptr)
         return false;
     const auto menu = reinterpret_cast<HMENU>(SendMessageW(window, MN_GETHMENU, 0, 0));
-    const std::optional<int> position = PositionOf(menu, tk::ToWide(caption));
+    const std::optional<int> position = PositionOf(menu, tk::ToWide(caption, tk::kProgramTextCodePage));
     RECT item{};
     if (!position || !GetMenuItemRect(nullptr, menu, UINT(*position), &item))
         return false;
