@@ -17,15 +17,6 @@ constexpr LONG kEntryIndent = 480;
 constexpr const wchar_t* kCodeFace = L"Courier New";
 constexpr COLORREF kLinkColour = RGB(0, 0, 238);
 
-std::wstring FromUtf8(const std::string& text) {
-    if (text.empty())
-        return {};
-    const int size = MultiByteToWideChar(CP_UTF8, 0, text.data(), int(text.size()), nullptr, 0);
-    std::wstring wide(std::size_t(size), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, text.data(), int(text.size()), wide.data(), size);
-    return wide;
-}
-
 // The face the system reads its messages in.
 const std::wstring& TextFace() {
     static const std::wstring face = [] {
@@ -122,7 +113,7 @@ std::vector<HelpLink> FillHelpText(HWND richEdit, const std::vector<HelpBlock>& 
         for (const HelpRun& run : block.runs) {
             SetRunStyle(richEdit, run, block.kind);
             const LONG from = TextLength(richEdit);
-            Append(richEdit, FromUtf8(run.text));
+            Append(richEdit, ToWide(run.text, CP_UTF8));
             if (!run.link.empty())
                 links.push_back({from, TextLength(richEdit), run.link});
         }

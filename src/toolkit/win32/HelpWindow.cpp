@@ -34,16 +34,6 @@ int Scaled(int size) {
     return MulDiv(size, dpi, 96);
 }
 
-std::string Utf8(const std::wstring& text) {
-    if (text.empty())
-        return {};
-    const int size =
-        WideCharToMultiByte(CP_UTF8, 0, text.data(), int(text.size()), nullptr, 0, nullptr, nullptr);
-    std::string bytes(std::size_t(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.data(), int(text.size()), bytes.data(), size, nullptr, nullptr);
-    return bytes;
-}
-
 // The whole help file; none when it cannot be read.
 std::optional<std::string> ReadWhole(const std::wstring& path) {
     const HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
@@ -132,7 +122,8 @@ void HelpWindow::Go(const std::string& anchor) {
 
 void HelpWindow::ShowCurrent() {
     const std::wstring path = ToWide(helpFile_);
-    const std::string html = HelpTopicHtml(ReadWhole(path), Utf8(FullPath(path)), history_.Current());
+    const std::string html =
+        HelpTopicHtml(ReadWhole(path), FromWide(FullPath(path), CP_UTF8), history_.Current());
     links_ = FillHelpText(text_, HelpBlocks(html));
     // A button that the walk disables under the user's focus hands it to the text.
     const HWND focus = GetFocus();
