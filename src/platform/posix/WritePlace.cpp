@@ -58,6 +58,15 @@ std::optional<FailedStep> Open(std::shared_ptr<HeldFolder>& folder, int at, cons
     return std::nullopt;
 }
 
+// The folder name in folder, never through a link; false, and folder as it was, where none stands there.
+bool OpenFolder(std::shared_ptr<HeldFolder>& folder, const char* name) {
+    const int opened = openat(folder->Get(), name, kFolderOnly | O_NOFOLLOW);
+    if (opened < 0)
+        return false;
+    folder = std::make_shared<HeldFolder>(opened);
+    return true;
+}
+
 using Walk = WritePlaces::Walk;
 
 // Whether every name of the path is a step: none empty, none "." or "..", and one at its end.
@@ -110,22 +119,36 @@ const std::optional<FailedStep>& HeldFolder::NewFileRefusal() {
 }
 
 // A plain path's folder is its text up to its last separator: a held one is found without taking the path
-// apart.
+// apart, and the ways it may take up are held under its own text up to each separator.
 std::optional<FailedStep> WritePlaces::Find(const std::string& path, WritePlace& place) {
     const std::size_t cut = path.find_last_of('/');
     const std::string_view folder = std::string_view(path).substr(0, cut == std::string::npos ? 0 : cut + 1);
-    if (const auto held = stands_.find(folder); IsPlain(path) && held != stands_.end()) {
+    const bool plain = IsPlain(path);
+    if (const auto held = stands_.find(folder); plain && held != stands_.end()) {
         const Stand& from = held->second;
         return Take(Walk{from.folder, from.walked, {path.substr(folder.size())}, from.links}, place);
     }
-    const auto names = PartsOf(path);
     // The way after the first k names is held under the names joined, each behind its separator, after a
-    // separator for a path from the root: the first ends[k] characters of joined.
+    // separator for a path from the root: the first ends[k] characters of the text.
+    std::vector<std::string> names;
     std::string joined = path.starts_with('/') ? "/" : "";
     std::vector<std::size_t> ends{joined.size()};
-    for (std::size_t k = 0; k + 1 < names.size(); ++k)
-        ends.push_back(joined.append(names[k]).append("/").size());
-    const auto key = [&](std::size_t k) { return std::string_view(joined).substr(0, ends[k]); };
+    if (plain) {
+        for (std::size_t end = path.find('/', ends.back()); end != std::string::npos;
+             end = path.find('/', end + 1))
+            ends.push_back(end + 1);
+    } else {
+        names = PartsOf(path);
+        for (std::size_t k = 0; k + 1 < names.size(); ++k)
+            ends.push_back(joined.append(names[k]).append("/").size());
+    }
+    const std::string_view text = plain ? std::string_view(path) : std::string_view(joined);
+    const std::size_t count = plain ? ends.size() : names.size();
+    const auto key = [&](std::size_t k) { return text.substr(0, ends[k]); };
+    // A plain path's name k runs from ends[k] to the separator before the next one, the last to its end.
+    const auto name = [&](std::size_t k) {
+        return k + 1 < count ? path.substr(ends[k], ends[k + 1] - 1 - ends[k]) : path.substr(ends[k]);
+    };
     std::size_t depth = ends.size() - 1;
     while (depth > 0 && !stands_.contains(key(depth)))
         --depth;
@@ -138,14 +161,16 @@ std::optional<FailedStep> WritePlaces::Find(const std::string& path, WritePlace&
         stands_.emplace(key(0), Stand{std::move(start), std::string(key(0)), 0});
     }
     const Stand& from = stands_.find(key(depth))->second;
+    Walk walk{from.folder, from.walked, {}, from.links};
+    for (std::size_t k = count; k-- > depth;)
+        walk.parts.push_back(plain ? name(k) : std::move(names[k]));
     // Once every name that a link put in front is taken, the way stands after the path's next name.
-    const auto hold = [&](const Walk& walk) {
-        if (walk.parts.size() + depth + 1 == names.size())
-            stands_.insert_or_assign(std::string(key(++depth)), Stand{walk.folder, walk.walked, walk.links});
+    const auto hold = [&](const Walk& reached) {
+        if (reached.parts.size() + depth + 1 == count)
+            stands_.insert_or_assign(std::string(key(++depth)),
+                                     Stand{reached.folder, reached.walked, reached.links});
     };
-    return Take(
-        Walk{from.folder, from.walked, {names.rbegin(), names.rend() - std::ptrdiff_t(depth)}, from.links},
-        place, hold);
+    return Take(std::move(walk), place, hold);
 }
 
 // Takes the names left one by one; after each folder reached, hold may keep the way as it stands.
@@ -155,6 +180,14 @@ std::optional<FailedStep> WritePlaces::Take(Walk walk, WritePlace& place,
         const std::string name = std::move(walk.parts.back());
         walk.parts.pop_back();
         const bool last = walk.parts.empty();
+        // A name on the way is mostly a folder: opening it as one, never through a link, takes one call;
+        // anything else is looked at first, as below.
+        if (!last && name != ".." && OpenFolder(walk.folder, name.c_str())) {
+            walk.walked += name + "/";
+            if (hold)
+                hold(walk);
+            continue;
+        }
         struct stat status {};
         if (name == "..") {
             status.st_mode = S_IFDIR;
