@@ -27,20 +27,38 @@ std::string WithProgramForCmd(const std::string& gameLine,
 
 std::vector<std::string> BatchFile(int position, const std::vector<std::string>& glideLines,
                                    const std::string& commandLine) {
+    std::vector<std::string> lines = BatchFileHead(glideLines);
+    lines.push_back(BatchFileStart(position, commandLine));
+    return lines;
+}
+
+std::vector<std::string> BatchFileHead(const std::vector<std::string>& glideLines) {
     std::vector<std::string> lines{"", "rem -- Tarvo batchfile --", ""};
     lines.insert(lines.end(), glideLines.begin(), glideLines.end());
     lines.push_back("");
-    lines.push_back(commandLine + " %1 %2 %3 %4 %5 %6 %7 %8 %9 +exec " + ScriptName(position));
     for (std::string& line : lines)
         line = OneLine(std::move(line));
     return lines;
 }
 
+std::string BatchFileStart(int position, const std::string& commandLine) {
+    return OneLine(commandLine + " %1 %2 %3 %4 %5 %6 %7 %8 %9 +exec " + ScriptName(position));
+}
+
+BatchOptionTexts BatchOptions(SystemOptions options) {
+    const std::string heapSize = options.heapSize;
+    BatchOptionTexts texts;
+    options.heapSize = ForCmd(heapSize, false);
+    texts.outsideQuotes = CommandOptions(options);
+    options.heapSize = ForCmd(heapSize, true);
+    texts.insideQuotes = CommandOptions(options);
+    return texts;
+}
+
 std::string BatchCommandLine(const std::string& gameLine, const std::optional<platform::NamedProgram>& named,
-                             SystemOptions options) {
+                             const BatchOptionTexts& options) {
     const std::string line = WithProgramForCmd(gameLine, named);
-    options.heapSize = ForCmd(options.heapSize, EndsInsideQuotes(line));
-    return line + CommandOptions(options);
+    return line + (EndsInsideQuotes(line) ? options.insideQuotes : options.outsideQuotes);
 }
 
 std::string BatchName(int position) {

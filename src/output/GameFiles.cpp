@@ -31,18 +31,24 @@ void PlanAutoexec(const std::string& directory, std::vector<PlannedFile>& files)
 
 // What every game's files of a walk have alike, made once.
 struct WalkTexts {
-    std::string script;                  // the console script of every game but the QuakeWorld client
-    std::string quakeWorldScript;        // the QuakeWorld client's
-    std::vector<std::string> glideLines; // the batch files'
+    std::string script;            // the console script of every game but the QuakeWorld client
+    std::string quakeWorldScript;  // the QuakeWorld client's
+    std::string batchHead;         // the batch files' lines before their command line
+    BatchOptionTexts batchOptions; // the options behind their command line
+    std::string options;           // the options behind the shell scripts' start
+    std::string shellHead;         // the shell scripts' lines before the game's own
 };
 
 WalkTexts TextsOf(const WalkSettings& settings, const std::vector<GlideVariable>& glide) {
-    WalkTexts texts{store::JoinLines(ConsoleScript(0, settings.game, settings.quakeWorld)),
-                    store::JoinLines(ConsoleScript(kQuakeWorldPosition, settings.game, settings.quakeWorld)),
-                    {}};
+    std::vector<std::string> glideLines;
     for (const GlideVariable& variable : glide)
-        texts.glideLines.push_back(BatchLine(variable));
-    return texts;
+        glideLines.push_back(BatchLine(variable));
+    return {store::JoinLines(ConsoleScript(0, settings.game, settings.quakeWorld)),
+            store::JoinLines(ConsoleScript(kQuakeWorldPosition, settings.game, settings.quakeWorld)),
+            store::JoinLines(BatchFileHead(glideLines)),
+            BatchOptions(settings.options),
+            CommandOptions(settings.options),
+            ShellScriptHead(glide)};
 }
 
 void PlanScript(const WalkTexts& texts, GameFiles& files) {
@@ -60,21 +66,20 @@ void PlanScript(const WalkTexts& texts, GameFiles& files) {
 
 // The batch file's command line and the shell script's start are the game's directory and first command,
 // with the options once.
-void PlanBatch(const WalkSettings& settings, const GameFilesPlan& plan, const WalkTexts& texts,
-               platform::ProgramPlaces& programs, GameFiles& files) {
+void PlanBatch(const WalkTexts& texts, platform::ProgramPlaces& programs, GameFiles& files) {
     const GameFolder& game = files.game;
     const std::string gameLine = game.directory + game.command;
     const auto named = platform::FindNamedProgram(gameLine, programs);
+    const std::string start =
+        BatchFileStart(game.position, BatchCommandLine(gameLine, named, texts.batchOptions));
     files.batchFiles.push_back(
-        {game.directory + BatchName(game.position),
-         store::JoinLines(BatchFile(game.position, texts.glideLines,
-                                    BatchCommandLine(gameLine, named, settings.options)))});
+        {game.directory + BatchName(game.position), texts.batchHead + store::JoinLines({start})});
     if (!platform::HasPosixShell())
         return;
-    const std::string line = LaunchLineWithOptions(gameLine, settings.options, game.position);
+    const std::string line = LaunchLineWithOptions(gameLine, texts.options, game.position);
     files.batchFiles.push_back(
         {game.directory + ShellScriptName(game.position),
-         ShellScript(plan.glide, platform::PlanProgramStart(line, game.directory, programs)),
+         ShellScript(texts.shellHead, platform::PlanProgramStart(line, game.directory, programs)),
          Writing::ProgramIfChanged});
 }
 
@@ -110,7 +115,7 @@ GameFilesPlan PlanGameFiles(const std::vector<GameFolder>& games, const WalkSett
             files.scriptFiles.clear();
         }
         if (files.folderExists)
-            PlanBatch(settings, plan, texts, programs, files);
+            PlanBatch(texts, programs, files);
         plan.games.push_back(std::move(files));
     }
     return plan;

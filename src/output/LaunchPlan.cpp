@@ -19,7 +19,11 @@ LaunchPlan PlanLaunch(const LaunchChoices& choices) {
 }
 
 std::string LaunchLineWithOptions(const std::string& gameLine, const SystemOptions& options, int position) {
-    return gameLine + CommandOptions(options) + " +exec " + ScriptName(position);
+    return LaunchLineWithOptions(gameLine, CommandOptions(options), position);
+}
+
+std::string LaunchLineWithOptions(const std::string& gameLine, const std::string& options, int position) {
+    return gameLine + options + " +exec " + ScriptName(position);
 }
 
 } // namespace output

@@ -31,5 +31,7 @@ LaunchPlan PlanLaunch(const LaunchChoices& choices);
 // The line of a launch with options, and of the shell scripts: the game line, the options, and the call
 // of the console script of the game at position.
 std::string LaunchLineWithOptions(const std::string& gameLine, const SystemOptions& options, int position);
+// The same with the options' text (CommandOptions) made already.
+std::string LaunchLineWithOptions(const std::string& gameLine, const std::string& options, int position);
 
 } // namespace output

@@ -16,14 +16,19 @@ std::string ShellWords(const std::vector<std::string>& words) {
 
 } // namespace
 
-std::string ShellScript(const std::vector<GlideVariable>& variables, const platform::PlannedStart& start) {
-    std::string script = "#!/bin/sh\n# -- Tarvo shell script --\n";
+std::string ShellScriptHead(const std::vector<GlideVariable>& variables) {
+    std::string head = "#!/bin/sh\n# -- Tarvo shell script --\n";
     for (const GlideVariable& variable : variables)
-        script.append("export ")
+        head.append("export ")
             .append(variable.name)
             .append("=")
             .append(ShellQuoted(variable.value))
             .append("\n");
+    return head;
+}
+
+std::string ShellScript(const std::string& head, const platform::PlannedStart& start) {
+    std::string script = head;
     script.append("cd ").append(ShellQuoted(start.directory)).append(" || exit\n");
     return script.append("exec ").append(ShellWords(start.arguments)).append(" \"$@\"\n");
 }

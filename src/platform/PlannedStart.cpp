@@ -19,10 +19,12 @@ std::string Here() {
     return WithTrailingSeparator(CurrentDirectory().value_or("."));
 }
 
-// A full path needs no look at the current directory.
+// A full path needs no look at the current directory; on POSIX it is taken as written.
 std::string FullDirectory(const std::string& directory) {
     if (directory.empty())
         return Here();
+    if (kSeparator == '/' && directory.starts_with('/'))
+        return directory;
     std::error_code error;
     const std::filesystem::path full = std::filesystem::absolute(PathOf(directory), error);
     return error ? Here() + directory : BytesOf(full);

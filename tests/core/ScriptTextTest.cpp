@@ -209,7 +209,8 @@ TEST_F(BatchCommand, TheProgramsPathIsQuotedWhenItHoldsABlank) {
         SCOPED_TRACE(c.what);
         for (const auto& program : c.programs)
             AddProgram(root + program);
-        EXPECT_EQ(output::BatchCommandLine(c.gameLine, platform::FindNamedProgram(c.gameLine), {}),
+        EXPECT_EQ(output::BatchCommandLine(c.gameLine, platform::FindNamedProgram(c.gameLine),
+                                           output::BatchOptions({})),
                   c.batchLine);
         for (const auto& program : c.programs)
             std::filesystem::remove(root + program);
@@ -237,8 +238,8 @@ TEST_F(BatchCommand, TheHeapSizeIsWrittenForCmdToTakeAsTyped) {
         output::SystemOptions options;
         options.heapSize = c.heapSize;
         options.sound = false;
-        const std::string line =
-            output::BatchCommandLine(c.gameLine, platform::FindNamedProgram(c.gameLine), options);
+        const std::string line = output::BatchCommandLine(c.gameLine, platform::FindNamedProgram(c.gameLine),
+                                                          output::BatchOptions(options));
         EXPECT_TRUE(line.ends_with(c.options + " -nosound"))
             << c.gameLine << " / " << c.heapSize << ": " << line;
     }

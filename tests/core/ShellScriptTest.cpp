@@ -17,7 +17,8 @@ TEST(ShellScript, ExportsCdsAndExecsWithEveryWordQuoted) {
     platform::PlannedStart start;
     start.directory = "/games/my quake/";
     start.arguments = {"/games/my quake/glquake", "-game", "it's"};
-    const std::string script = output::ShellScript({{"SST_GRXCLK", "50"}, {"SST_GAMMA", "1.3"}}, start);
+    const std::string script =
+        output::ShellScript(output::ShellScriptHead({{"SST_GRXCLK", "50"}, {"SST_GAMMA", "1.3"}}), start);
     EXPECT_EQ(script, "#!/bin/sh\n"
                       "# -- Tarvo shell script --\n"
                       "export SST_GRXCLK='50'\n"
@@ -40,7 +41,7 @@ TEST(ShellScript, TheShellTakesEveryCharacterAsItIs) {
     start.directory = folder;
     start.arguments = {TARVO_FAKE_GAME, strange, "", "-width"};
     const std::string script = dir.File("Tarvo.sh");
-    WriteBytes(script, output::ShellScript({{"SST_GAMMA", strange}}, start));
+    WriteBytes(script, output::ShellScript(output::ShellScriptHead({{"SST_GAMMA", strange}}), start));
     std::filesystem::permissions(script, std::filesystem::perms::owner_all);
 
     EXPECT_EQ(RunProgram({script, "-extra", "a b", "$HOME"}), 0);

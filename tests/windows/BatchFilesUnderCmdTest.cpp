@@ -101,7 +101,7 @@ TEST_F(BatchFilesUnderCmdTest, TheGameGetsWhatTheBatchFileSays) {
         }
         const std::string line = gameDir + "glquake.exe -game ctf";
         const std::string commandLine =
-            output::BatchCommandLine(line, platform::FindNamedProgram(line), options);
+            output::BatchCommandLine(line, platform::FindNamedProgram(line), output::BatchOptions(options));
         const std::string batch = output::BatchName(c.position);
         store::WriteTextFile(gameDir + batch, output::BatchFile(c.position, glideLines, commandLine),
                              store::WriteAll, store::Flush::None);
