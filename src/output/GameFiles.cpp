@@ -107,13 +107,16 @@ GameFilesPlan PlanGameFiles(const std::vector<GameFolder>& games, const WalkSett
             continue;
         GameFiles files;
         files.game = game;
-        files.folderExists = programs.FolderExists(game.directory);
         try {
             PlanScript(texts, files);
         } catch (const platform::IoError& error) {
             files.scriptError = error;
             files.scriptFiles.clear();
         }
+        // The console script's folder was found in the game's folder.
+        if (!files.scriptFiles.empty())
+            programs.NoteFolder(game.directory);
+        files.folderExists = programs.FolderExists(game.directory);
         if (files.folderExists)
             PlanBatch(texts, programs, files);
         plan.games.push_back(std::move(files));

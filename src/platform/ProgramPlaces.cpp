@@ -41,4 +41,8 @@ bool ProgramPlaces::FolderExists(const std::string& folder) {
     return Remembered(folders_, folder, [&] { return DirectoryExists(folder); });
 }
 
+void ProgramPlaces::NoteFolder(const std::string& folder) {
+    folders_.emplace(folder, true);
+}
+
 } // namespace platform

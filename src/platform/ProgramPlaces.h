@@ -19,6 +19,8 @@ public:
     ProgramPlace OnPath(const std::string& name, const std::string& currentFolder); // PlaceOnPath
     bool IsWine(const std::string& path);                                           // IsWineProgram
     bool FolderExists(const std::string& folder);                                   // DirectoryExists
+    // A folder found by a way through it: it need not be looked at again.
+    void NoteFolder(const std::string& folder);
 
 private:
     ProgramPlace Noted(ProgramPlace place);
