@@ -3,17 +3,28 @@
 
 #include "toolkit/win32/Native.h"
 
+#include <commctrl.h>
+
 namespace tk {
 namespace {
 
-// The frame of a group draws no background of its own inside.
+// The frame of a group draws no background of its own inside. A themed control in it has the group draw
+// the background under it into the control's own device context; the group then selects its own font
+// there, which the control would go on to write its caption in: the context is handed back as it came.
 void FillBackground(HWND group) {
-    HookMessages(group, [group](UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
+    HookMessages(group, [group](UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+        const auto context = reinterpret_cast<HDC>(wParam);
+        if (message == WM_PRINTCLIENT) {
+            const int saved = SaveDC(context);
+            result = DefSubclassProc(group, message, wParam, lParam);
+            RestoreDC(context, saved);
+            return true;
+        }
         if (message != WM_ERASEBKGND)
             return false;
         RECT inside;
         GetClientRect(group, &inside);
-        FillRect(reinterpret_cast<HDC>(wParam), &inside, GetSysColorBrush(COLOR_BTNFACE));
+        FillRect(context, &inside, GetSysColorBrush(COLOR_BTNFACE));
         result = TRUE;
         return true;
     });
