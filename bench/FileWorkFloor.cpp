@@ -4,6 +4,7 @@
 #include "Compare.h"
 #include "WrittenFiles.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <sys/stat.h>
@@ -31,6 +32,14 @@ FileWorkFloor::FileWorkFloor(const Site& site, const std::vector<std::function<v
             written = WrittenSince(before, IdentitiesBelow(site.Root()));
         variants_.push_back(FloorFiles(site, written));
     }
+    // What the action makes anew even where it changes nothing, as a launch makes the log that the game
+    // writes its output to: the last variant again writes only those files.
+    const FileIdentities before = IdentitiesBelow(site.Root());
+    variants.back()();
+    const std::vector<std::string> renewed = WrittenSince(before, IdentitiesBelow(site.Root()));
+    for (std::vector<PlainFile>& files : variants_)
+        for (std::size_t i = 0; i < files.size(); ++i)
+            files[i].renewed = std::find(renewed.begin(), renewed.end(), written[i]) != renewed.end();
     LayOut(variants_.back());
 }
 
@@ -41,10 +50,14 @@ double FileWorkFloor::NextSeconds() {
 
 std::string FileWorkFloor::Name() const {
     std::size_t differing = 0;
-    for (std::size_t i = 0; i < variants_.front().size(); ++i)
-        differing += variants_.front()[i].bytes != variants_.back()[i].bytes;
-    return "the same " + std::to_string(variants_.front().size()) + " files read and compared, " +
-           std::to_string(differing) + " replaced plainly";
+    std::size_t renewed = 0;
+    for (std::size_t i = 0; i < variants_.front().size(); ++i) {
+        renewed += variants_.front()[i].renewed;
+        differing += !variants_.front()[i].renewed && variants_.front()[i].bytes != variants_.back()[i].bytes;
+    }
+    return "the same " + std::to_string(variants_.front().size() - renewed) + " files read and compared, " +
+           std::to_string(differing) + " replaced plainly" +
+           (renewed > 0 ? ", " + std::to_string(renewed) + " made anew" : "");
 }
 
 std::vector<PlainFile> FileWorkFloor::FloorFiles(const Site& site,

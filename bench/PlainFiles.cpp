@@ -68,7 +68,7 @@ void ReplacePlainly(const PlainFile& file) {
 
 void MakeHold(const std::vector<PlainFile>& files) {
     for (const PlainFile& file : files)
-        if (ReadPlainly(file.path) != file.bytes)
+        if (file.renewed || ReadPlainly(file.path) != file.bytes)
             ReplacePlainly(file);
 }
 

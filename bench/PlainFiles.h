@@ -14,6 +14,7 @@ struct PlainFile {
     std::string bytes;
     mode_t mode = 0644;   // the permissions of its replacement
     bool durable = false; // the bytes reach the disk before the rename, the folder's entry after it
+    bool renewed = false; // made anew whatever the old one holds, as a log that a started program writes on
 };
 
 std::string ReadPlainly(const std::string& path);
@@ -22,7 +23,8 @@ std::string ReadPlainly(const std::string& path);
 // the folder flushed when durable.
 void ReplacePlainly(const PlainFile& file);
 
-// Reads each file and compares it with its bytes; replaces the ones that differ.
+// Reads each file and compares it with its bytes; replaces the ones that differ, and the renewed ones
+// unread.
 void MakeHold(const std::vector<PlainFile>& files);
 
 // The lines of a text file's bytes as the program reads them: a line ends at a CR, an LF or both, and a
