@@ -58,15 +58,6 @@ std::optional<FailedStep> Open(std::shared_ptr<HeldFolder>& folder, int at, cons
     return std::nullopt;
 }
 
-// The folder name in folder, never through a link; false, and folder as it was, where none stands there.
-bool OpenFolder(std::shared_ptr<HeldFolder>& folder, const char* name) {
-    const int opened = openat(folder->Get(), name, kFolderOnly | O_NOFOLLOW);
-    if (opened < 0)
-        return false;
-    folder = std::make_shared<HeldFolder>(opened);
-    return true;
-}
-
 using Walk = WritePlaces::Walk;
 
 // Whether every name of the path is a step: none empty, none "." or "..", and one at its end.
@@ -181,8 +172,8 @@ std::optional<FailedStep> WritePlaces::Take(Walk walk, WritePlace& place,
         walk.parts.pop_back();
         const bool last = walk.parts.empty();
         // A name on the way is mostly a folder: opening it as one, never through a link, takes one call;
-        // anything else is looked at first, as below.
-        if (!last && name != ".." && OpenFolder(walk.folder, name.c_str())) {
+        // where that fails, the folder stays as it was and the name is looked at first, as below.
+        if (!last && name != ".." && !Open(walk.folder, walk.folder->Get(), name.c_str())) {
             walk.walked += name + "/";
             if (hold)
                 hold(walk);
