@@ -7,6 +7,7 @@
 #include "output/ShellScript.h"
 #include "output/StartProblems.h"
 #include "output/StartText.h"
+#include "output/UnwrittenFiles.h"
 #include "platform/FileTests.h"
 #include "platform/LaunchLog.h"
 #include "platform/Paths.h"
@@ -20,18 +21,26 @@ namespace output {
 
 namespace {
 
-constexpr const char* kStops = ": the launch stops there, and the game does not start.";
+constexpr const char* kStops = ": the game does not start.";
+constexpr const char* kGoesOn = ": the launch goes on without it.";
 
-// The files a launch writes, each checked as its replacement would check it, and the problems found.
+// The files a launch writes, each checked as its replacement would check it, and the problems found. A file
+// of another game's that cannot be written does not stop the launch; the chosen game's own, or one in its
+// folder, does.
 struct Survey {
+    int game = -1;
+    std::string directory; // the chosen game's
     std::vector<std::string> files;
     std::vector<std::string> problems;
 
-    void Write(const std::string& path) {
+    void Write(const std::string& path, bool stopsLaunch = true) {
         files.push_back(path);
         if (const auto refusal = platform::ReplacementRefusal(path))
-            problems.push_back(path + " can't be written (" + refusal->reason + ")" + kStops);
+            problems.push_back(path + " can't be written (" + refusal->reason + ")" +
+                               (stopsLaunch ? kStops : kGoesOn));
     }
+    bool StopsLaunch(const GameFolder& folder) const { return ConcernsGame(folder, game, directory); }
+    void Write(const PlannedFile& file, const GameFolder& folder) { Write(file.path, StopsLaunch(folder)); }
 };
 
 std::string GameText(const GameFolder& game) {
@@ -44,7 +53,8 @@ void SurveyScript(const GameFiles& files, Survey& survey) {
         return;
     const GameFolder& game = files.game;
     if (files.scriptError) {
-        survey.problems.push_back(GameText(game) + ": " + files.scriptError->what() + kStops);
+        survey.problems.push_back(GameText(game) + ": " + files.scriptError->what() +
+                                  (survey.StopsLaunch(game) ? kStops : kGoesOn));
     } else if (files.noScriptFolder) {
         const char* lacking =
             game.position <= kQuakeWorldPosition ? "has no Id1 folder" : "has neither Id1 nor data1";
@@ -52,7 +62,7 @@ void SurveyScript(const GameFiles& files, Survey& survey) {
                                   ", so its console script is not written.");
     }
     for (const PlannedFile& file : files.scriptFiles)
-        survey.Write(file.path);
+        survey.Write(file, game);
 }
 
 void SurveyBatch(const GameFiles& files, Survey& survey) {
@@ -61,7 +71,7 @@ void SurveyBatch(const GameFiles& files, Survey& survey) {
             GameText(files.game) + ": its folder " + files.game.directory +
             " does not exist, so neither its console script nor its batch file is written.");
     for (const PlannedFile& file : files.batchFiles)
-        survey.Write(file.path);
+        survey.Write(file, files.game);
 }
 
 // The files of the walks over all games, in the order they write them.
@@ -109,7 +119,7 @@ LaunchDescription DescribeLaunch(const LaunchSetting& setting) {
     description.passThrough = setting.choices.passThrough;
     description.plan = PlanLaunch(setting.choices);
     description.start = platform::PlanProgramStart(description.plan.commandLine, description.plan.currentDir);
-    Survey survey;
+    Survey survey{setting.choices.game, setting.choices.directory, {}, {}};
     if (!setting.configurationChosen)
         survey.problems.push_back("No configuration is chosen: LAUNCH! refuses to start.");
     else

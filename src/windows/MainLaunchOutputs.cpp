@@ -3,6 +3,7 @@
 #include "windows/main.h"
 
 #include "output/GameFiles.h"
+#include "output/UnwrittenFiles.h"
 #include "platform/Environment.h"
 #include "platform/FolderLocks.h"
 #include "store/Excerpt.h"
@@ -31,25 +32,38 @@ void ReportUnwritable(const std::string& kind, const output::GameFolder& game) {
                                                  "\rCheck your working directory.");
 }
 
-// The console script walk: a game without a folder for its script gets the message; an error stops the
-// walk at the game it came from.
-void WriteScripts(const output::GameFilesPlan& plan, store::FileRewrites& rewrites) {
-    for (const output::GameFiles& files : plan.games) {
-        if (files.scriptError)
-            throw *files.scriptError;
-        if (files.noScriptFolder)
-            ReportUnwritable(".cfg", files.game);
-        for (const output::PlannedFile& file : files.scriptFiles)
+// Writes one game's files of one walk in their order. A file that cannot be written leaves the game's later
+// files of the walk as they are; it is noted, and the walk goes on with the next game.
+void WriteGameFiles(const output::GameFolder& game, const std::vector<output::PlannedFile>& files,
+                    store::FileRewrites& rewrites, std::vector<output::UnwrittenFile>& unwritten) {
+    try {
+        for (const output::PlannedFile& file : files)
             WritePlannedFile(file, rewrites);
+    } catch (const platform::IoError& error) {
+        unwritten.push_back({game, error.what()});
     }
 }
 
-void WriteBatches(const output::GameFilesPlan& plan, store::FileRewrites& rewrites) {
+// The console script walk: a game without a folder for its script gets the message.
+void WriteScripts(const output::GameFilesPlan& plan, store::FileRewrites& rewrites,
+                  std::vector<output::UnwrittenFile>& unwritten) {
+    for (const output::GameFiles& files : plan.games) {
+        if (files.scriptError) {
+            unwritten.push_back({files.game, files.scriptError->what()});
+            continue;
+        }
+        if (files.noScriptFolder)
+            ReportUnwritable(".cfg", files.game);
+        WriteGameFiles(files.game, files.scriptFiles, rewrites, unwritten);
+    }
+}
+
+void WriteBatches(const output::GameFilesPlan& plan, store::FileRewrites& rewrites,
+                  std::vector<output::UnwrittenFile>& unwritten) {
     for (const output::GameFiles& files : plan.games) {
         if (!files.folderExists)
             ReportUnwritable(".bat", files.game);
-        for (const output::PlannedFile& file : files.batchFiles)
-            WritePlannedFile(file, rewrites);
+        WriteGameFiles(files.game, files.batchFiles, rewrites, unwritten);
     }
 }
 
@@ -112,18 +126,19 @@ output::WalkSettings TformMain::WalkSettingsOfControls() const {
             QuakeWorldSettingsOfControls()};
 }
 
-void TformMain::SaveCfg() {
-    WalkGames(WriteScripts);
+std::vector<output::UnwrittenFile> TformMain::SaveCfg() {
+    return WalkGames(WriteScripts);
 }
 
-void TformMain::SaveBat() {
-    WalkGames(WriteBatches);
+std::vector<output::UnwrittenFile> TformMain::SaveBat() {
+    return WalkGames(WriteBatches);
 }
 
-void TformMain::SaveCfgAndBat() {
-    WalkGames([](const output::GameFilesPlan& plan, store::FileRewrites& rewrites) {
-        WriteScripts(plan, rewrites);
-        WriteBatches(plan, rewrites);
+std::vector<output::UnwrittenFile> TformMain::SaveCfgAndBat() {
+    return WalkGames([](const output::GameFilesPlan& plan, store::FileRewrites& rewrites,
+                        std::vector<output::UnwrittenFile>& unwritten) {
+        WriteScripts(plan, rewrites, unwritten);
+        WriteBatches(plan, rewrites, unwritten);
     });
 }
 
@@ -133,16 +148,16 @@ void TformMain::SaveCfgAndBat() {
 // serve the files after it. Then the selected game is shown as the
 // catalogue holds it, with the modification selected before. Nothing in a walk writes the catalogue, so it
 // is read once.
-void TformMain::WalkGames(
-    const std::function<void(const output::GameFilesPlan&, store::FileRewrites&)>& write) {
+std::vector<output::UnwrittenFile> TformMain::WalkGames(const GameFilesWriting& write) {
     const int modification = cmbMod->ItemIndex();
     const auto catalogue = LoadCatalogue();
     const std::vector<output::GameFolder> games =
         catalogue ? output::GameFolders(*catalogue, cmbGame->Items()) : std::vector<output::GameFolder>();
+    std::vector<output::UnwrittenFile> unwritten;
     {
         const platform::FolderLocks locks(DirectoriesOf(games), shared.AppDir);
         store::FileRewrites rewrites;
-        write(output::PlanGameFiles(games, WalkSettingsOfControls()), rewrites);
+        write(output::PlanGameFiles(games, WalkSettingsOfControls()), rewrites, unwritten);
     }
     if (catalogue)
         ShowGame(*catalogue);
@@ -150,4 +165,5 @@ void TformMain::WalkGames(
         cmbMod->SetItemIndex(modification);
         edtCmd->SetText(ModCommand(modification));
     }
+    return unwritten;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The start window's launch, QuakeSpy and close buttons.
 #include "output/LaunchPlan.h"
+#include "output/UnwrittenFiles.h"
 #include "platform/FileTests.h"
 #include "platform/LaunchLog.h"
 #include "platform/Paths.h"
@@ -8,9 +9,17 @@
 #include "windows/Start.h"
 #include "windows/main.h"
 
+#include <stdexcept>
+
 namespace {
 void Refuse(const std::string& message) {
     tk::Application::Instance().ShowErrorMessage(message);
+}
+
+// A game whose files could not be written is told once for the whole walk.
+void Report(const std::vector<output::UnwrittenFile>& unwritten) {
+    if (!unwritten.empty())
+        tk::Application::Instance().ShowErrorMessage(output::UnwrittenFilesText(unwritten));
 }
 
 // Without a folder for it there is no log: the program then writes where this program writes.
@@ -21,13 +30,16 @@ std::string LogPathOf(const char* name, const std::string& programFolder) {
 
 // Prepares the launch button, which starts the game once this returns. The button takes the launch line
 // before the scripts and batch files are written: their walks over all games change the shared values.
+// Another game's files that cannot be written do not keep the chosen game from starting; its own, or
+// those in its folder, do.
 void TdlgStart::rbtnLaunchClick() {
     TformMain& f = *formMain;
     f.EndGameEdits();
     if (cmbLaunchConfig->ItemIndex() < 0)
         return Refuse("Select/create a config first!");
     f.SaveDat();
-    const output::LaunchPlan plan = output::PlanLaunch(ChoicesOfLaunch(shared.CfgRec));
+    const output::LaunchChoices choices = ChoicesOfLaunch(shared.CfgRec);
+    const output::LaunchPlan plan = output::PlanLaunch(choices);
     shared.GameDir = plan.currentDir;
     shared.LaunchLine = plan.gameLine;
     if (shared.LaunchLine.empty())
@@ -39,7 +51,10 @@ void TdlgStart::rbtnLaunchClick() {
     rbtnLaunch->SetClose(true);
     rbtnLaunch->SetLogPath(LogPathOf(platform::kLaunchLogName, shared.AppDir));
     rbtnLaunch->SetLoggedVariables(plan.environment);
-    f.SaveCfgAndBat();
+    const std::vector<output::UnwrittenFile> unwritten = f.SaveCfgAndBat();
+    if (output::ConcernsGame(unwritten, choices.game, choices.directory))
+        throw std::runtime_error(output::UnwrittenFilesText(unwritten) + "\rThe game is not started.");
+    Report(unwritten);
 }
 
 // QuakeSpy starts in its own folder; a bare program name starts in the program directory.
@@ -50,7 +65,7 @@ void TdlgStart::rbtnQSpyClick() {
     if (!platform::FileExists(path))
         return Refuse("QuakeSpy not found! \rClick on tools and check your QuakeSpy commandline.");
     f.SaveDat();
-    f.SaveCfgAndBat();
+    Report(f.SaveCfgAndBat());
     rbtnQSpy->SetCommandLine(path);
     rbtnQSpy->SetCurrentDir(folder.empty() ? shared.AppDir : folder);
     rbtnQSpy->SetLogPath(LogPathOf(platform::kQuakeSpyLogName, shared.AppDir));
@@ -60,7 +75,7 @@ void TdlgStart::sbtnCloseClick() {
     TformMain& f = *formMain;
     if (cmbLaunchConfig->ItemIndex() >= 0 && !shared.GameCmd.empty() && !shared.GameDir.empty()) {
         f.SaveDat();
-        f.SaveCfgAndBat();
+        Report(f.SaveCfgAndBat());
     }
     CloseProgram();
 }

@@ -6,6 +6,7 @@
 #include "output/GameFiles.h"
 #include "output/GlideVariables.h"
 #include "output/LaunchDescription.h"
+#include "output/UnwrittenFiles.h"
 #include "store/TextFile.h"
 #include "toolkit/Buttons.h"
 #include "toolkit/CheckBox.h"
@@ -161,11 +162,12 @@ public:
 
     void SetEnvVars(const std::vector<output::GlideVariable>& variables);
     // The walks write every game's files as planned from the catalogue and the controls; the game list's
-    // selection stays as it is.
-    void SaveCfg();
-    void SaveBat();
+    // selection stays as it is. A game's file that cannot be written stops only that game: the files left
+    // unwritten are given back, for the caller to tell in one message.
+    [[nodiscard]] std::vector<output::UnwrittenFile> SaveCfg();
+    [[nodiscard]] std::vector<output::UnwrittenFile> SaveBat();
     // SaveCfg and SaveBat from one plan.
-    void SaveCfgAndBat();
+    [[nodiscard]] std::vector<output::UnwrittenFile> SaveCfgAndBat();
 
     void chbGammaClick();
     void chbWaterClick();
@@ -233,7 +235,9 @@ private:
     output::GlideSettings GlideSettingsOfControls() const;
     output::GameSettings GameSettingsOfControls() const;
     output::QuakeWorldSettings QuakeWorldSettingsOfControls() const;
-    void WalkGames(const std::function<void(const output::GameFilesPlan&, store::FileRewrites&)>& write);
+    using GameFilesWriting = std::function<void(const output::GameFilesPlan&, store::FileRewrites&,
+                                                std::vector<output::UnwrittenFile>&)>;
+    std::vector<output::UnwrittenFile> WalkGames(const GameFilesWriting& write);
 
     void LoadChosenGame();
     void DropGameAdd();

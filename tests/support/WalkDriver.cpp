@@ -34,7 +34,9 @@ int main(int argc, char** argv) {
         f.edtMem->SetText(mark);
         std::string answer = "done";
         try {
-            f.SaveCfgAndBat();
+            const std::vector<output::UnwrittenFile> unwritten = f.SaveCfgAndBat();
+            if (!unwritten.empty())
+                answer = output::UnwrittenFilesText(unwritten);
         } catch (const platform::IoError& error) {
             answer = error.what();
         }

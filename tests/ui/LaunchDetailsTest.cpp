@@ -359,16 +359,31 @@ TEST(LaunchDetailsProblems, EachIsNamedAndTheLaunchMeetsIt) {
                     " has neither Id1 nor data1, so its console script is not written.";
          },
          [](const LaunchSite&) { return std::vector<std::string>{UnableFor(".cfg", "Hexen II")}; }, true},
-        {"a script file that cannot be written",
-         [](LaunchSite& site) { fs::create_directories(site.qw + "Id1/Tarvow.cfg/inside"); },
+        {"another game's script that cannot be written",
+         [](LaunchSite& site) { fs::create_directories(site.hexen + "data1/Tarvo.cfg"); },
          [](const LaunchSite& site) {
-             return site.qw +
-                    "Id1/Tarvow.cfg can't be written (it is a folder, not a regular file): the launch "
-                    "stops there, and the game does not start.";
+             return site.hexen +
+                    "data1/Tarvo.cfg can't be written (it is a folder, not a regular file): the launch goes "
+                    "on without it.";
          },
          [](const LaunchSite& site) {
-             return std::vector<std::string>{"Writing " + site.qw +
-                                             "Id1/Tarvow.cfg failed: it is a folder, not a regular file"};
+             return std::vector<std::string>{
+                 "These files of the games could not be written:\rHexen II: Writing " + site.hexen +
+                 "data1/Tarvo.cfg failed: it is a folder, not a regular file"};
+         },
+         true},
+        {"the chosen game's own script that cannot be written",
+         [](LaunchSite& site) { fs::create_directories(site.quake + "id1/Tarvo.cfg"); },
+         [](const LaunchSite& site) {
+             return site.quake +
+                    "id1/Tarvo.cfg can't be written (it is a folder, not a regular file): the game does not "
+                    "start.";
+         },
+         [](const LaunchSite& site) {
+             return std::vector<std::string>{
+                 "These files of the games could not be written:\rQuake: Writing " + site.quake +
+                 "id1/Tarvo.cfg failed: it is a folder, not a regular file\rThe "
+                 "game is not started."};
          },
          false},
         {"the QuakeSpy program is missing",

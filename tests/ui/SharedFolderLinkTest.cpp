@@ -120,6 +120,14 @@ public:
     bool given = false;
 };
 
+// A game's file that a walk could not write is told with the walk's other ones; the errors alone.
+std::string UnwrittenErrors(const std::vector<output::UnwrittenFile>& unwritten) {
+    std::string errors;
+    for (const output::UnwrittenFile& file : unwritten)
+        errors += file.error + "\n";
+    return errors;
+}
+
 TEST(SharedFolderLink, IsFollowedOrRefusedByItsOwnerAndTheFolder) {
     if (geteuid() != 0)
         GTEST_SKIP() << "only a privileged process may give a link and a folder to another user";
@@ -130,12 +138,8 @@ TEST(SharedFolderLink, IsFollowedOrRefusedByItsOwnerAndTheFolder) {
             ASSERT_TRUE(site.given);
             site.program.Start();
             TformMain& f = *site.program.formMain;
-            const std::string error = IoErrorOf([&] {
-                if (file.catalogue)
-                    f.SaveFileInfo();
-                else
-                    f.SaveCfgAndBat();
-            });
+            const std::string error =
+                file.catalogue ? IoErrorOf([&] { f.SaveFileInfo(); }) : UnwrittenErrors(f.SaveCfgAndBat());
             EXPECT_TRUE(fs::is_symlink(site.link)) << "the link stays";
             if (c.followed) {
                 EXPECT_EQ(error, "");

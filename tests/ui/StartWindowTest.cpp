@@ -311,6 +311,20 @@ TEST_F(StartWindow, TheCloseButtonSavesOnlyWithAConfigurationAndAGame) {
     }
 }
 
+TEST_F(StartWindow, TheCloseButtonTellsTheFileItCouldNotWriteAndCloses) {
+    Site site;
+    std::filesystem::create_directories(site.root + "hexen/data1/Tarvo.cfg");
+    site.StartShown();
+    user::Click(*site.s->sbtnClose);
+    ASSERT_EQ(site.program.dialogs.shown.size(), 1u);
+    EXPECT_EQ(site.program.dialogs.shown[0].text,
+              "These files of the games could not be written:\rHexen II: Writing " + site.root +
+                  "hexen/data1/Tarvo.cfg failed: it is a folder, not a regular file");
+    EXPECT_TRUE(std::filesystem::exists(site.root + "hexen/Tarvo.bat")) << "the game's batch file is written";
+    EXPECT_EQ(site.s->formMain, nullptr);
+    EXPECT_FALSE(site.s->Visible());
+}
+
 TEST_F(StartWindow, QuakeSpyStartsInItsFolderAndTheLauncherStaysOpen) {
     const std::pair<std::string, std::string> cases[] = {{"qspy/qspy", "qspy/"}, {"Qspy.exe", ""}};
     for (const auto& [path, folder] : cases) {

@@ -10,6 +10,7 @@
 #include <map>
 
 using ::testing::ElementsAre;
+using ::testing::IsEmpty;
 
 namespace {
 
@@ -147,7 +148,7 @@ TEST_F(WalkFiles, AreTheGoldenSet) {
         PlannedUnder(output::PlanGameFiles(output::GameFolders(*catalogue, f->cmbGame->Items()),
                                            f->WalkSettingsOfControls()),
                      root);
-    f->SaveCfgAndBat();
+    EXPECT_THAT(f->SaveCfgAndBat(), IsEmpty());
     Files written = FilesUnder(root);
     for (auto& [path, bytes] : written)
         bytes = Marked(bytes, root);

@@ -14,6 +14,7 @@
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::IsEmpty;
 using ::testing::Not;
 using Lines = std::vector<std::string>;
 
@@ -95,8 +96,8 @@ protected:
 };
 
 TEST_F(Walk, EveryGameGetsItsScriptAndBatchFile) {
-    f->SaveCfg();
-    f->SaveBat();
+    EXPECT_THAT(f->SaveCfg(), IsEmpty());
+    EXPECT_THAT(f->SaveBat(), IsEmpty());
 
     EXPECT_THAT(Read(quake + "id1/autoexec.cfg"), ElementsAre("bind w +forward", "name Ranger"));
     EXPECT_FALSE(std::filesystem::exists(quake + "id1/Autoexec.cfg"));
@@ -126,11 +127,16 @@ TEST_F(Walk, EveryGameGetsItsScriptAndBatchFile) {
     EXPECT_EQ(program.shared.LaunchLine, quake + "glquake -game ctf");
 }
 
-TEST_F(Walk, AFileThatCannotBeWrittenStopsTheWalkThere) {
+TEST_F(Walk, AFileThatCannotBeWrittenStopsOnlyItsGame) {
     std::filesystem::create_directories(qw + "Id1/Tarvow.cfg/inside");
-    EXPECT_THROW(f->SaveCfg(), platform::IoError);
+    const std::vector<output::UnwrittenFile> unwritten = f->SaveCfgAndBat();
+    ASSERT_EQ(unwritten.size(), 1u);
+    EXPECT_EQ(unwritten[0].game.name, "QuakeWorld");
+    EXPECT_EQ(unwritten[0].error,
+              "Writing " + qw + "Id1/Tarvow.cfg failed: it is a folder, not a regular file");
     EXPECT_TRUE(std::filesystem::exists(quake + "id1/Tarvo.cfg"));
-    EXPECT_FALSE(std::filesystem::exists(hexen + "data1/Tarvo.cfg")) << "the later games are not written";
+    EXPECT_TRUE(std::filesystem::exists(hexen + "data1/Tarvo.cfg")) << "the later games are written";
+    EXPECT_TRUE(std::filesystem::exists(qw + "Tarvow.bat")) << "and so is the batch file of the same game";
     EXPECT_EQ(f->cmbGame->ItemIndex(), 0) << "the selection stays as it was";
 }
 
@@ -138,7 +144,7 @@ TEST_F(Walk, AMarkerWithATrailingBlankLeavesTheAutoexecUntouched) {
     const std::string autoexec = quake + "id1/autoexec.cfg";
     WriteBytes(autoexec, "a\n" + kMarker + " \r\nb\r\n");
     const std::string before = ReadBytes(autoexec);
-    f->SaveCfg();
+    EXPECT_THAT(f->SaveCfg(), IsEmpty());
     EXPECT_EQ(ReadBytes(autoexec), before);
 }
 
@@ -152,7 +158,7 @@ TEST_F(Walk, TheAutoexecKeepsItsOwnLineEnds) {
     };
     for (const auto& [before, after] : cases) {
         WriteBytes(autoexec, before);
-        f->SaveCfg();
+        EXPECT_THAT(f->SaveCfg(), IsEmpty());
         EXPECT_EQ(ReadBytes(autoexec), after);
     }
 }
@@ -175,7 +181,7 @@ TEST_F(Walk, GamesZeroAndOneWithoutId1GetTheMessageAndTheWalkGoesOn) {
         if (c.fileInstead)
             WriteBytes(c.folder, "");
         program.dialogs.shown.clear();
-        EXPECT_NO_THROW(f->SaveCfg());
+        EXPECT_THAT(f->SaveCfg(), IsEmpty());
         EXPECT_THAT(program.dialogs.shown,
                     ElementsAre(Unwritable(".cfg", c.game), Unwritable(".cfg", "Missing")));
         EXPECT_TRUE(std::filesystem::exists(hexen + "data1/Tarvo.cfg")) << "the walk went on";
@@ -189,7 +195,7 @@ TEST_F(Walk, GamesZeroAndOneWithoutId1GetTheMessageAndTheWalkGoesOn) {
 TEST_F(Walk, ACrInARateStaysOnItsLine) {
     f->edtRate->SetText("25\r00");
     ASSERT_EQ(f->edtRate->Text(), "25\r00");
-    f->SaveCfg();
+    EXPECT_THAT(f->SaveCfg(), IsEmpty());
     const std::string script = ReadBytes(qw + "Id1/Tarvow.cfg");
     EXPECT_THAT(script, HasSubstr("\r\nrate 25 00\r\n"));
     EXPECT_EQ(std::count(script.begin(), script.end(), '\r'), std::count(script.begin(), script.end(), '\n'));
@@ -199,7 +205,7 @@ TEST_F(Walk, TheBatchFileGivesCmdTheTypedTextsAsTyped) {
     f->chbGamma->SetChecked(true);
     f->edtGamma->SetText("1&calc");
     f->edtMem->SetText("16384>x");
-    f->SaveBat();
+    EXPECT_THAT(f->SaveBat(), IsEmpty());
     const Lines batch = Read(qw + "Tarvow.bat");
     EXPECT_THAT(batch, Contains("SET SST_GAMMA=1^&calc"));
     EXPECT_EQ(batch.back(), qw + "glqwcl -width 640 -height 480 -heapsize 16384^>x" + kCall + "Tarvow.cfg");
@@ -208,7 +214,7 @@ TEST_F(Walk, TheBatchFileGivesCmdTheTypedTextsAsTyped) {
 TEST_F(Walk, AProgramInAFolderWithABlankIsQuotedInItsBatchFile) {
     WriteBytes(hexen + "glh2", "#!/bin/sh\n");
     std::filesystem::permissions(hexen + "glh2", std::filesystem::perms::owner_all);
-    f->SaveBat();
+    EXPECT_THAT(f->SaveBat(), IsEmpty());
     // Hexen II and Both start the same command; only the path of the program differs.
     std::string expected = ReadBytes(both + "Tarvo.bat");
     const std::size_t program = expected.rfind(both + "glh2 ");
@@ -261,12 +267,10 @@ TEST_F(Walk, AGameFolderThatCannotBeListedIsAnError) {
     };
     for (const auto& [folder, mode] : cases) {
         fs::permissions(folder, mode);
-        try {
-            f->SaveCfg();
-            ADD_FAILURE() << "no error for " << folder;
-        } catch (const platform::IoError& error) {
-            EXPECT_THAT(error.what(), HasSubstr(folder + " ")) << "the error names the folder";
-        }
+        const std::vector<output::UnwrittenFile> unwritten = f->SaveCfg();
+        ASSERT_EQ(unwritten.size(), 1u) << folder;
+        EXPECT_THAT(unwritten[0].error, HasSubstr(folder + " ")) << "the error names the folder";
+        EXPECT_TRUE(std::filesystem::exists(hexen + "data1/Tarvo.cfg")) << "the walk went on";
         fs::permissions(folder, fs::perms::owner_all);
         EXPECT_EQ(ReadBytes(quake + "id1/AUTOEXEC.CFG"), autoexec);
         EXPECT_FALSE(fs::exists(quake + "id1/Tarvo.cfg"));
