@@ -19,8 +19,9 @@ bool ConcernsGame(const std::vector<UnwrittenFile>& unwritten, int game, const s
 
 std::string UnwrittenFilesText(const std::vector<UnwrittenFile>& unwritten) {
     std::string text = "These files of the games could not be written:";
+    // Appended piece by piece: GCC 12 at -O3 takes a chain of + for an overlapping copy (-Wrestrict).
     for (const UnwrittenFile& file : unwritten)
-        text += "\r" + store::Excerpt(file.game.name) + ": " + file.error;
+        text.append("\r").append(store::Excerpt(file.game.name)).append(": ").append(file.error);
     return text;
 }
 
