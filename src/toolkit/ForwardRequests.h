@@ -3,6 +3,7 @@
 
 #include "toolkit/Control.h"
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -20,8 +21,12 @@ public:
     ForwardRequests(const ForwardRequests&) = delete;
     ForwardRequests& operator=(const ForwardRequests&) = delete;
 
-    // Asks the program running in folder to come to the front; whether it answered that it did.
-    static bool AskRunning(const std::string& folder);
+    // What came of asking the program running in a folder: it answered that it came to the front; no one
+    // listens for the folder (the one holding it may still be starting); or no answer came, or none can.
+    enum class Asked { InFront, NoListener, NoAnswer };
+
+    // Asks the program running in folder to come to the front, waiting for its answer until the time until.
+    static Asked AskRunning(const std::string& folder, std::chrono::steady_clock::time_point until);
 
 private:
     struct Native;

@@ -13,8 +13,9 @@ class TdlgStart;
 // holding the directory while the run lasts (or nothing, where the directory cannot be read and the start
 // window says so), and the new files that a killed save left there removed. Else the status to end with,
 // having read and written nothing: 0 when another Tarvo runs there and came to the front on being asked
-// (said on standard error), 1 when it did not answer or the directory cannot be locked at all (said in a
-// message box).
+// (said on standard error), 1 when it did not answer within 5 seconds or the directory cannot be locked at
+// all (said in a message box). A Tarvo there that is still starting is waited for, and should it end first
+// this run takes the directory.
 std::optional<int> LockProgramDirectory(std::unique_ptr<platform::InstanceLock>& lock);
 
 // While it lives, a later start in dlgStart's program directory brings this program to the front.

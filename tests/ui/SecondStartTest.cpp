@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A second Tarvo started in the program folder of a running one brings the running one forward and ends.
+#include "support/LockHolder.h"
 #include "support/OpenSettings.h"
 #include "support/Program.h"
 #include "support/UserInput.h"
@@ -10,11 +11,47 @@
 #include <QProcess>
 #include <QTest>
 #include <QWidget>
+#include <chrono>
 #include <filesystem>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace {
+
+constexpr auto kEndWait = std::chrono::seconds(30);
+
+// The tarvo program started in folder, as a person starts it.
+void StartTarvo(QProcess& tarvo, const std::filesystem::path& folder) {
+    tarvo.setWorkingDirectory(QString::fromStdString(folder.string()));
+    tarvo.start(TARVO_LAUNCHER, {});
+}
+
+// Whether tarvo ended by itself while this program's event loop ran, as the running Tarvo's does. One that
+// does not end, as one that shows a message box with no one to answer it, is killed.
+bool EndsByItself(QProcess& tarvo) {
+    const bool ended = QTest::qWaitFor([&] { return tarvo.state() == QProcess::NotRunning; },
+                                       int(std::chrono::milliseconds(kEndWait).count()));
+    if (!ended) {
+        tarvo.kill();
+        tarvo.waitForFinished();
+    }
+    return ended;
+}
+
+// Whether a Tarvo runs in folder with its window, which comes to the front on being asked, once it has
+// started.
+bool RunsWithItsWindow(const std::string& folder) {
+    return user::WaitUntil(
+        [&] {
+            return tk::ForwardRequests::AskRunning(folder, std::chrono::steady_clock::now() + kEndWait) ==
+                   tk::ForwardRequests::Asked::InFront;
+        },
+        kEndWait);
+}
+
+std::string BroughtToTheFront(const std::string& folder) {
+    return "tarvo: Tarvo is already running in " + folder + ": its window is brought to the front\n";
+}
 
 // Tarvo running in its program folder as its program entry starts it: the folder locked, the windows made,
 // later starts answered.
@@ -31,15 +68,14 @@ protected:
     // runs meanwhile, as the running Tarvo's does.
     void StartAgain() {
         QProcess second;
-        second.setWorkingDirectory(QString::fromStdString(program.dir.Path().string()));
-        second.start(TARVO_LAUNCHER, {});
+        StartTarvo(second, program.dir.Path());
         ASSERT_TRUE(second.waitForStarted());
-        const bool ended = QTest::qWaitFor([&] { return second.state() == QProcess::NotRunning; }, 30000);
-        if (!ended) {
-            second.kill();
-            second.waitForFinished();
-        }
-        ASSERT_TRUE(ended) << "the second start did not end";
+        EndOf(second);
+    }
+
+    // The end of the second start: its status and what it said on standard error.
+    void EndOf(QProcess& second) {
+        ASSERT_TRUE(EndsByItself(second)) << "the second start did not end";
         EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
         status = second.exitCode();
         error = second.readAllStandardError().toStdString();
@@ -62,8 +98,7 @@ TEST_F(SecondStart, TheRunningStartWindowComesToTheFrontAndTheSecondEndsWithStat
 
     StartAgain();
     EXPECT_EQ(status, 0);
-    EXPECT_THAT(error, ::testing::EndsWith("tarvo: Tarvo is already running in " + program.dir.Dir() +
-                                           ": its window is brought to the front\n"));
+    EXPECT_THAT(error, ::testing::EndsWith(BroughtToTheFront(program.dir.Dir())));
     EXPECT_TRUE(user::WaitActive(*program.dlgStart));
     EXPECT_TRUE(program.dlgStart->Visible());
     EXPECT_TRUE(program.dialogs.shown.empty());
@@ -81,6 +116,77 @@ TEST_F(SecondStart, WhileTheSettingsWindowIsOpenItComesToTheFront) {
     EXPECT_EQ(status, 0);
     EXPECT_TRUE(user::WaitActive(*program.formMain));
     EXPECT_FALSE(program.dlgStart->Visible()) << "the start window stays hidden behind the settings";
+}
+
+// The running one has taken the folder but is still starting: it opens its way to be asked only later.
+TEST_F(SecondStart, ASecondStartWaitsForTheRunningOneToListen) {
+    laterStarts.reset();
+    QProcess second;
+    StartTarvo(second, program.dir.Path());
+    ASSERT_TRUE(second.waitForStarted());
+    QTest::qWait(1000);
+    laterStarts = AnswerLaterStarts(*program.dlgStart);
+
+    EndOf(second);
+    EXPECT_EQ(status, 0);
+    EXPECT_THAT(error, ::testing::EndsWith(BroughtToTheFront(program.dir.Dir())));
+    EXPECT_TRUE(program.dialogs.shown.empty());
+}
+
+// Real tarvo programs in a fresh program folder with the shipped catalogue, their sockets in a runtime
+// folder of the test's own, so that a killed one leaves none behind.
+class RealStarts : public ::testing::Test {
+protected:
+    RealStarts() { WriteBytes(dir.File("Tarvo.ini"), ReadBytes(TARVO_RESOURCES "/Tarvo.ini")); }
+
+    TempDir runtime;
+    ScopedVariable runtimeVariable{"XDG_RUNTIME_DIR", runtime.Path().string()};
+    TempDir dir;
+};
+
+// Round after round, as the race between the two is won either way: the one that takes the folder runs on
+// with its window, the other brings that window to the front and ends, showing no message box.
+TEST_F(RealStarts, TwoStartsAtOnceTheSecondRaisesTheFirst) {
+    for (int round = 1; round <= 5; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        QProcess one;
+        QProcess other;
+        StartTarvo(one, dir.Path());
+        StartTarvo(other, dir.Path());
+        ASSERT_TRUE(one.waitForStarted());
+        ASSERT_TRUE(other.waitForStarted());
+        const bool eitherEnded = QTest::qWaitFor(
+            [&] { return one.state() == QProcess::NotRunning || other.state() == QProcess::NotRunning; },
+            int(std::chrono::milliseconds(kEndWait).count()));
+        ASSERT_TRUE(eitherEnded) << "neither start ended";
+        QProcess& ended = one.state() == QProcess::NotRunning ? one : other;
+        QProcess& running = &ended == &one ? other : one;
+
+        EXPECT_EQ(ended.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(ended.exitCode(), 0);
+        EXPECT_THAT(ended.readAllStandardError().toStdString(),
+                    ::testing::EndsWith(BroughtToTheFront(dir.Dir())));
+        EXPECT_EQ(running.state(), QProcess::Running) << "both starts ended";
+        EXPECT_TRUE(RunsWithItsWindow(dir.Dir()));
+        running.kill();
+        running.waitForFinished();
+    }
+}
+
+// A program that held the folder and never answered ends while the second waits for it: the folder is
+// free, and the second takes it and runs itself.
+TEST_F(RealStarts, WhenTheHolderEndsUnansweredTheSecondStartRunsItself) {
+    LockHolder holder(dir.Dir());
+    QProcess second;
+    StartTarvo(second, dir.Path());
+    ASSERT_TRUE(second.waitForStarted());
+    QTest::qWait(1000);
+    holder.Kill();
+
+    EXPECT_TRUE(RunsWithItsWindow(dir.Dir()));
+    EXPECT_EQ(second.state(), QProcess::Running);
+    second.kill();
+    second.waitForFinished();
 }
 
 } // namespace

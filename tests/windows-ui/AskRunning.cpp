@@ -3,6 +3,11 @@
 // folder's second start asks it: exits with 0 when the running one answered that it came to the front.
 #include "toolkit/ForwardRequests.h"
 
+#include <chrono>
+
 int main(int argc, char** argv) {
-    return argc == 2 && tk::ForwardRequests::AskRunning(argv[1]) ? 0 : 1;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    return argc == 2 && tk::ForwardRequests::AskRunning(argv[1], until) == tk::ForwardRequests::Asked::InFront
+               ? 0
+               : 1;
 }

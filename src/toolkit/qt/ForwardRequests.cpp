@@ -24,7 +24,7 @@ namespace {
 
 const std::string kRequest = "come forward\n";
 const std::string kAnswer = "in front\n";
-constexpr int kAnswerWaitMs = 5000;
+constexpr auto kRequestWait = std::chrono::seconds(5);
 
 // The runtime folder is the user's own; the shared temporary folder stands in where a session has none.
 std::string SocketPath(const std::string& folder) {
@@ -53,12 +53,11 @@ bool RunsAsThisUser(int socket) {
 }
 
 // Reads until a line has come, the other side closed or the time is up.
-std::string ReadLine(int socket, int waitMs) {
+std::string ReadLine(int socket, std::chrono::steady_clock::time_point until) {
     std::string line;
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
     while (!line.ends_with('\n')) {
         const auto left =
-            std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+            std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
         pollfd ready{socket, POLLIN, 0};
         if (left.count() <= 0 || poll(&ready, 1, int(left.count())) <= 0)
             return line;
@@ -68,6 +67,20 @@ std::string ReadLine(int socket, int waitMs) {
         line += byte;
     }
     return line;
+}
+
+// Nothing at the name, or a socket there that no one listens on (a crashed one's, or one that the holder
+// of the folder is about to take over): no one listens for the folder yet.
+ForwardRequests::Asked Ask(int asker, const sockaddr_un& address,
+                           std::chrono::steady_clock::time_point until) {
+    if (connect(asker, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
+        return errno == ENOENT || errno == ECONNREFUSED ? ForwardRequests::Asked::NoListener
+                                                        : ForwardRequests::Asked::NoAnswer;
+    const bool answered =
+        RunsAsThisUser(asker) &&
+        send(asker, kRequest.data(), kRequest.size(), MSG_NOSIGNAL) == ssize_t(kRequest.size()) &&
+        ReadLine(asker, until) == kAnswer;
+    return answered ? ForwardRequests::Asked::InFront : ForwardRequests::Asked::NoAnswer;
 }
 
 } // namespace
@@ -109,7 +122,7 @@ ForwardRequests::ForwardRequests(const std::string& folder, Handler onRequest)
     native_->notifier = std::make_unique<QSocketNotifier>(server, QSocketNotifier::Read);
     QObject::connect(native_->notifier.get(), &QSocketNotifier::activated, [this] {
         for (int asker; (asker = accept4(native_->server, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;) {
-            if (ReadLine(asker, kAnswerWaitMs) == kRequest) {
+            if (ReadLine(asker, std::chrono::steady_clock::now() + kRequestWait) == kRequest) {
                 Application::Instance().RunHandler(onRequest_);
                 [[maybe_unused]] const ssize_t written =
                     send(asker, kAnswer.data(), kAnswer.size(), MSG_NOSIGNAL);
@@ -121,20 +134,17 @@ ForwardRequests::ForwardRequests(const std::string& folder, Handler onRequest)
 
 ForwardRequests::~ForwardRequests() = default;
 
-bool ForwardRequests::AskRunning(const std::string& folder) {
+ForwardRequests::Asked ForwardRequests::AskRunning(const std::string& folder,
+                                                   std::chrono::steady_clock::time_point until) {
     sockaddr_un address{};
     if (!AddressOf(SocketPath(folder), address))
-        return false;
+        return Asked::NoAnswer;
     const int asker = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (asker < 0)
-        return false;
-    const bool answered =
-        connect(asker, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
-        RunsAsThisUser(asker) &&
-        send(asker, kRequest.data(), kRequest.size(), MSG_NOSIGNAL) == ssize_t(kRequest.size()) &&
-        ReadLine(asker, kAnswerWaitMs) == kAnswer;
+        return Asked::NoAnswer;
+    const Asked asked = Ask(asker, address, until);
     close(asker);
-    return answered;
+    return asked;
 }
 
 } // namespace tk

@@ -10,7 +10,6 @@ namespace {
 
 constexpr const wchar_t* kClass = L"TarvoForwardRequests";
 constexpr LRESULT kInFront = 0x54617276; // "Tarv"
-constexpr UINT kAnswerWaitMs = 5000;
 
 // The request, the same number in every program of the desktop that registers the same name.
 UINT ComeForwardMessage() {
@@ -73,17 +72,22 @@ ForwardRequests::~ForwardRequests() {
 }
 
 // The running program may take the foreground only as the program in front allows it: this one, now.
-bool ForwardRequests::AskRunning(const std::string& folder) {
+ForwardRequests::Asked ForwardRequests::AskRunning(const std::string& folder,
+                                                   std::chrono::steady_clock::time_point until) {
     const HWND running = FindWindowExW(HWND_MESSAGE, nullptr, kClass, ListenerTitle(folder).c_str());
     if (running == nullptr)
-        return false;
+        return Asked::NoListener;
     DWORD process = 0;
     GetWindowThreadProcessId(running, &process);
     AllowSetForegroundWindow(process);
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
     DWORD_PTR answer = 0;
-    return SendMessageTimeoutW(running, ComeForwardMessage(), 0, 0, SMTO_ABORTIFHUNG, kAnswerWaitMs,
-                               &answer) != 0 &&
-           LRESULT(answer) == kInFront;
+    const bool answered = left.count() > 0 &&
+                          SendMessageTimeoutW(running, ComeForwardMessage(), 0, 0, SMTO_ABORTIFHUNG,
+                                              UINT(left.count()), &answer) != 0 &&
+                          LRESULT(answer) == kInFront;
+    return answered ? Asked::InFront : Asked::NoAnswer;
 }
 
 } // namespace tk
