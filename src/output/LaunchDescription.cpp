@@ -10,6 +10,7 @@
 #include "output/UnwrittenFiles.h"
 #include "platform/FileTests.h"
 #include "platform/LaunchLog.h"
+#include "platform/LogFile.h"
 #include "platform/Paths.h"
 #include "platform/ReplacementFile.h"
 #include "platform/Shell.h"
@@ -105,6 +106,15 @@ void SurveyQuakeSpy(const std::string& quakeSpy, std::vector<std::string>& probl
         problems.push_back("The QuakeSpy program " + quakeSpy + " is not found.");
 }
 
+// A log that cannot be made leaves the program the output of this program, and the launch goes on.
+void SurveyLog(const std::optional<std::string>& log, const char* whose, std::vector<std::string>& problems) {
+    if (!log)
+        return;
+    if (const auto refusal = platform::LogRefusal(*log))
+        problems.push_back(*log + " can't be written (" + refusal->reason + "): " + whose +
+                           " output goes where Tarvo's own goes.");
+}
+
 // Off Windows the line is quoted for a shell; on Windows it is the line the system itself splits.
 std::string CommandLineText(const LaunchDescription& description) {
     return platform::HasPosixShell() ? ShellCommandLine(description.start) : description.plan.commandLine;
@@ -143,6 +153,8 @@ LaunchDescription DescribeLaunch(const LaunchSetting& setting) {
     const std::string programFolder = platform::DirectoryPart(setting.dataFile);
     description.gameLog = platform::LaunchLogPath(platform::kLaunchLogName, programFolder);
     description.quakeSpyLog = platform::LaunchLogPath(platform::kQuakeSpyLogName, programFolder);
+    SurveyLog(description.gameLog, "the game's", survey.problems);
+    SurveyLog(description.quakeSpyLog, "QuakeSpy's", survey.problems);
     description.files = std::move(survey.files);
     description.problems = std::move(survey.problems);
     return description;

@@ -21,7 +21,9 @@ public:
     LogFile& operator=(const LogFile&) = delete;
 
     // Creates the file, with the folders it lacks, and writes the lines into it first; nothing on success,
-    // else what failed, and no file is left behind.
+    // else what failed, and no file is left behind. Off Windows the way to its folder follows no other user's
+    // link in a folder that others may write, the folders it makes are the user's alone, and a folder of
+    // another user's is refused.
     std::optional<FailedStep> Create(const std::string& path, const std::vector<std::string>& lines);
     // Lines after what the file holds; a line that cannot be written is left out.
     void Append(const std::vector<std::string>& lines);
@@ -38,5 +40,9 @@ private:
     std::intptr_t handle_ = -1;
     std::uint64_t headerSize_ = 0;
 };
+
+// Why Create would refuse the folder of a log at path, found without making anything; nothing when it would
+// not.
+std::optional<FailedStep> LogRefusal(const std::string& path);
 
 } // namespace platform

@@ -1,8 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/LaunchLog.h"
+#include "platform/LogFile.h"
+#include "support/TempDir.h"
 
 #include <cstdlib>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+using ::testing::ElementsAre;
 
 namespace {
 
@@ -37,6 +43,23 @@ TEST(LaunchLog, IsKeptInTheStateFolder) {
     }
     unsetenv("XDG_STATE_HOME");
     setenv("HOME", home.c_str(), 1);
+}
+
+// The state folder's folders that are missing are made for the user alone; the log holds its lines, and no
+// temporary is left beside it.
+TEST(LaunchLog, ItsMissingFoldersAreMadeForTheUserAlone) {
+    TempDir dir;
+    const std::string tarvo = dir.Dir() + "state/tarvo/";
+    platform::LogFile log;
+    const auto problem = log.Create(tarvo + "launch.log", {"Program: game"});
+    ASSERT_FALSE(problem) << problem->reason;
+    for (const std::string& folder : {dir.Dir() + "state", tarvo}) {
+        struct stat status {};
+        ASSERT_EQ(stat(folder.c_str(), &status), 0);
+        EXPECT_EQ(status.st_mode & 07777, 0700u) << folder;
+    }
+    EXPECT_EQ(ReadBytes(tarvo + "launch.log"), "Program: game\n");
+    EXPECT_THAT(EntriesOf(tarvo), ElementsAre("launch.log"));
 }
 
 } // namespace

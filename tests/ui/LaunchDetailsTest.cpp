@@ -293,6 +293,102 @@ TEST_F(LaunchDetails, TheLogsOfTheGameAndOfQuakeSpyAreListedWithTheFiles) {
                 Contains("    " + state + "/tarvo/quakespy.log (QuakeSpy's output, when QuakeSpy starts)"));
 }
 
+// Another user, whom root may give a link or a folder.
+constexpr uid_t kOther = 4321;
+
+// A link keeps its mode; a folder gets mode.
+void GiveToOther(const std::string& path, mode_t mode) {
+    EXPECT_EQ(lchown(path.c_str(), kOther, kOther), 0) << path;
+    if (!fs::is_symlink(path)) {
+        EXPECT_EQ(chmod(path.c_str(), mode), 0) << path;
+    }
+}
+
+// What another user left in the state folder, a folder others may write; beside it lie "private", a folder
+// of the user's alone with a log of its own, and "theirs", the other user's.
+struct HostileLogCase {
+    const char* what;
+    void (*arrange)(const std::string& root);
+    bool linkRefused; // else the folder that would hold the log is refused as another user's
+};
+
+const HostileLogCase kHostileLogCases[] = {
+    {"another user's link to the user's private folder",
+     [](const std::string& root) {
+         fs::create_directory_symlink(root + "private", root + "state/tarvo");
+         GiveToOther(root + "state/tarvo", 0);
+     },
+     true},
+    {"another user's link to a folder of that user's",
+     [](const std::string& root) {
+         fs::create_directory_symlink(root + "theirs", root + "state/tarvo");
+         GiveToOther(root + "state/tarvo", 0);
+     },
+     true},
+    {"another user's folder that all may write",
+     [](const std::string& root) {
+         fs::create_directory(root + "state/tarvo");
+         GiveToOther(root + "state/tarvo", 01777);
+     },
+     false},
+    {"the state folder's owner's link to a folder of that owner's",
+     [](const std::string& root) {
+         GiveToOther(root + "state", 01777);
+         fs::create_directory_symlink(root + "theirs", root + "state/tarvo");
+         GiveToOther(root + "state/tarvo", 0);
+     },
+     false},
+};
+
+// The log is refused and the game starts all the same, its output where Tarvo's own goes; no file of
+// another folder changes, and both the details and the message of a failed start say why.
+TEST(LaunchDetailsLog, AnotherUsersLinkOrFolderInTheStateFolderIsRefused) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only a privileged process may give a link and a folder to another user";
+    for (const HostileLogCase& c : kHostileLogCases) {
+        SCOPED_TRACE(c.what);
+        LaunchSite site;
+        const std::string& root = site.root;
+        for (const char* folder : {"state", "private", "theirs"})
+            fs::create_directory(root + folder);
+        ASSERT_EQ(chmod((root + "state").c_str(), 01777), 0);
+        ASSERT_EQ(chmod((root + "private").c_str(), 0700), 0);
+        WriteBytes(root + "private/launch.log", "the user's own log\n");
+        GiveToOther(root + "theirs", 0755);
+        c.arrange(root);
+        const std::string log = root + "state/tarvo/launch.log";
+        const std::string reason =
+            c.linkRefused
+                ? root + "state/tarvo is another user's symbolic link in a folder others may write: "
+                         "such a link is not followed"
+                : "its folder belongs to another user, and a log is kept only in a folder of the "
+                  "user's own";
+        site.games[0].modifications[0].second += " --exit 5";
+        site.StartShown();
+        EXPECT_THAT(output::DescriptionText(DetailsOnce(site)),
+                    Contains("    " + log + " can't be written (" + reason +
+                             "): the game's output goes where Tarvo's own goes."));
+        std::vector<std::map<std::string, std::string>> before;
+        for (const char* folder : {"state", "private", "theirs"})
+            before.push_back(FolderState(root + folder));
+
+        user::Click(*site.s->rbtnLaunch);
+        site.Started();
+        EXPECT_THAT(
+            site.program.dialogs.shown,
+            ElementsAre(ScriptedDialogs::Shown{
+                "error", "Tarvo",
+                site.quake + "game ended right after it started, with exit status 5.\rIts output went " +
+                    "where Tarvo's own goes (" + (c.linkRefused ? "Writing " : "Creating ") + log +
+                    " failed: " + reason + ")."}));
+        std::vector<std::map<std::string, std::string>> after;
+        for (const char* folder : {"state", "private", "theirs"})
+            after.push_back(FolderState(root + folder));
+        EXPECT_EQ(after, before);
+        EXPECT_EQ(ReadBytes(root + "private/launch.log"), "the user's own log\n");
+    }
+}
+
 TEST_F(LaunchDetails, QuakeWorldInQuakesFolderOverwritesNothing) {
     games[1].directory = quake;
     StartShown();

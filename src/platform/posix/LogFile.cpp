@@ -3,6 +3,7 @@
 
 #include "platform/LogFileSystem.h"
 #include "platform/posix/SystemReasons.h"
+#include "platform/posix/WritePlace.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -11,8 +12,19 @@
 namespace platform {
 namespace {
 
-constexpr mode_t kPrivateFolder = 0700;
 constexpr mode_t kLogMode = 0644;
+
+// Another user could read the game's output there, or put a link in the log's place before it is renamed.
+std::optional<FailedStep> OwnerRefusal(const HeldFolder& folder) {
+    struct stat status {};
+    if (fstat(folder.Get(), &status) != 0)
+        return SystemError("Creating");
+    if (status.st_uid != geteuid())
+        return FailedStep{
+            "Creating",
+            "its folder belongs to another user, and a log is kept only in a folder of the user's own"};
+    return std::nullopt;
+}
 
 } // namespace
 
@@ -20,18 +32,40 @@ namespace logfile {
 
 const char* const kLineEnd = "\n";
 
-// The folders of the state folder are made for this user alone, as the desktop's rules ask.
-std::optional<FailedStep> MakeFolders(const std::string& path) {
-    for (std::size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1))
-        if (mkdir(path.substr(0, slash).c_str(), kPrivateFolder) != 0 && errno != EEXIST)
-            return SystemError("Creating");
-    return std::nullopt;
+struct Folder {
+    std::shared_ptr<HeldFolder> held;
+};
+
+// The folders of the state folder are made for this user alone, as the desktop's rules ask; the way to them
+// follows links as the rewrites' way does.
+std::shared_ptr<Folder> OpenFolder(const std::string& path, FailedStep& problem) {
+    auto folder = std::make_shared<Folder>();
+    auto refusal = WritePlaces().FindFolder(path, MissingFolders::kMake, folder->held);
+    if (!refusal)
+        refusal = OwnerRefusal(*folder->held);
+    if (!refusal)
+        return folder;
+    problem = *refusal;
+    return nullptr;
+}
+
+// Folders still missing would be made, the user's own.
+std::optional<FailedStep> FolderRefusal(const std::string& path) {
+    std::shared_ptr<HeldFolder> folder;
+    if (auto refusal = WritePlaces().FindFolder(path, MissingFolders::kEnd, folder))
+        return refusal;
+    if (!folder)
+        return std::nullopt;
+    if (auto refusal = OwnerRefusal(*folder))
+        return refusal;
+    return folder->NewFileRefusal();
 }
 
 // Started programs get the log as their output through the start's own descriptor actions, and no other
 // program we start inherits it.
-std::intptr_t CreateNew(const std::string& path, FailedStep& problem) {
-    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kLogMode);
+std::intptr_t CreateNew(const Folder& folder, const std::string& name, FailedStep& problem) {
+    const int file = openat(folder.held->Get(), name.c_str(),
+                            O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kLogMode);
     if (file < 0)
         problem = SystemError("Creating");
     return file < 0 ? kNone : file;
@@ -51,17 +85,18 @@ bool WriteAll(std::intptr_t file, const std::string& bytes) {
 
 // The last log goes first, so that ext4 does not hurry the new one to the disk as it hurries a file renamed
 // over another; what is no file, a folder, stays and fails the rename.
-bool Rename(const std::string& from, const std::string& to) {
-    unlink(to.c_str());
-    return rename(from.c_str(), to.c_str()) == 0;
+bool Rename(const Folder& folder, const std::string& from, const std::string& to) {
+    const int at = folder.held->Get();
+    unlinkat(at, to.c_str(), 0);
+    return renameat(at, from.c_str(), at, to.c_str()) == 0;
 }
 
 void Close(std::intptr_t file) {
     close(int(file));
 }
 
-void Remove(const std::string& path) {
-    unlink(path.c_str());
+void Remove(const Folder& folder, const std::string& name) {
+    unlinkat(folder.held->Get(), name.c_str(), 0);
 }
 
 FailedStep LastError(const char* operation) {

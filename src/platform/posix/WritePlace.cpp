@@ -16,6 +16,8 @@ constexpr int kMostLinks = 40;
 constexpr std::size_t kMostHeld = 256;
 // A folder is held only to look names up in it: that needs no permission to read it.
 constexpr int kFolderOnly = O_PATH | O_DIRECTORY | O_CLOEXEC;
+// A folder a walk makes is this user's alone.
+constexpr mode_t kPrivateFolder = 0700;
 
 // The names of path, without the empty ones and "." that name no step.
 std::vector<std::string> PartsOf(std::string_view path) {
@@ -164,9 +166,27 @@ std::optional<FailedStep> WritePlaces::Find(const std::string& path, WritePlace&
     return Take(std::move(walk), place, hold);
 }
 
+// A walk to a file of no name in the folder: the empty name, never a step of a path found, is the last one
+// taken, and where nothing stands, as for a new file, the walk ends holding the folder.
+std::optional<FailedStep> WritePlaces::FindFolder(const std::string& path, MissingFolders missing,
+                                                  std::shared_ptr<HeldFolder>& folder) {
+    const bool fromRoot = path.starts_with('/');
+    Walk walk{nullptr, fromRoot ? "/" : "", {""}, 0};
+    if (auto error = Open(walk.folder, AT_FDCWD, fromRoot ? "/" : "."))
+        return error;
+    const auto parts = PartsOf(path);
+    walk.parts.insert(walk.parts.end(), parts.rbegin(), parts.rend());
+    WritePlace place;
+    if (auto error = Take(std::move(walk), place, {}, missing))
+        return error;
+    folder = std::move(place.folder);
+    return std::nullopt;
+}
+
 // Takes the names left one by one; after each folder reached, hold may keep the way as it stands.
 std::optional<FailedStep> WritePlaces::Take(Walk walk, WritePlace& place,
-                                            const std::function<void(const Walk&)>& hold) {
+                                            const std::function<void(const Walk&)>& hold,
+                                            MissingFolders missing) {
     while (!walk.parts.empty()) {
         const std::string name = std::move(walk.parts.back());
         walk.parts.pop_back();
@@ -183,10 +203,20 @@ std::optional<FailedStep> WritePlaces::Take(Walk walk, WritePlace& place,
         if (name == "..") {
             status.st_mode = S_IFDIR;
         } else if (fstatat(walk.folder->Get(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
-            if (errno != ENOENT || !last)
+            if (errno != ENOENT || (!last && missing == MissingFolders::kFail))
                 return SystemError("Writing");
-            place = {std::move(walk.folder), name, std::nullopt}; // a new file
-            return std::nullopt;
+            if (last) {
+                place = {std::move(walk.folder), name, std::nullopt}; // a new file
+                return std::nullopt;
+            }
+            if (missing == MissingFolders::kEnd) {
+                place = {nullptr, std::move(walk.parts.front()), std::nullopt}; // no folder holds it yet
+                return std::nullopt;
+            }
+            // Made for this user alone, then opened below as any folder on the way, never through a link.
+            if (mkdirat(walk.folder->Get(), name.c_str(), kPrivateFolder) != 0)
+                return SystemError("Creating");
+            status.st_mode = S_IFDIR;
         }
         if (S_ISLNK(status.st_mode)) {
             if (auto error = FollowLink(walk, name, status, last && walk.links == 0))

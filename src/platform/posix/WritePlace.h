@@ -37,6 +37,11 @@ struct WritePlace {
     std::optional<struct stat> status; // nothing when nothing stands there
 };
 
+// What a walk to a folder does where a folder on the way is missing: fails, as a write through it would;
+// makes it, for this user alone, and goes on in it; or ends there holding no folder, which tells where a
+// write would go without making anything.
+enum class MissingFolders { kFail, kMake, kEnd };
+
 // The way to the places of writes, which keeps the folders it passed through for the paths after: a path
 // that begins with the names of one found before takes up the way where the names part, in the folder
 // held, instead of looking those names up again. It follows a path component by component, symbolic links
@@ -46,6 +51,10 @@ struct WritePlace {
 class WritePlaces {
 public:
     std::optional<FailedStep> Find(const std::string& path, WritePlace& place);
+    // The folder at path itself, each of its names taken as a folder on the way to a file is taken, by the
+    // same rule for links; missing ones are met as missing says. Not held for the paths after.
+    std::optional<FailedStep> FindFolder(const std::string& path, MissingFolders missing,
+                                         std::shared_ptr<HeldFolder>& folder);
 
     // A walk: the folder reached so far, its path as the names went (for messages), the names left, the
     // next one last, and the links followed.
@@ -58,7 +67,8 @@ public:
 
 private:
     std::optional<FailedStep> Take(Walk walk, WritePlace& place,
-                                   const std::function<void(const Walk&)>& hold = {});
+                                   const std::function<void(const Walk&)>& hold = {},
+                                   MissingFolders missing = MissingFolders::kFail);
 
     // The way as it stood once a path's first names were taken: the folder reached, the path walked as the
     // names went (for messages) and the links followed.

@@ -14,19 +14,32 @@ namespace logfile {
 
 const char* const kLineEnd = "\r\n";
 
-std::optional<FailedStep> MakeFolders(const std::string& path) {
+// The folder's path, with its final separator.
+struct Folder {
+    std::string path;
+};
+
+// The folder is the program folder, which the user keeps as the user will.
+std::shared_ptr<Folder> OpenFolder(const std::string& path, FailedStep& problem) {
     std::error_code error;
     std::filesystem::create_directories(PathOf(path).parent_path(), error);
-    return error ? std::optional(FailedStep{"Creating", error.message()}) : std::nullopt;
+    if (!error)
+        return std::make_shared<Folder>(Folder{path});
+    problem = FailedStep{"Creating", error.message()};
+    return nullptr;
+}
+
+std::optional<FailedStep> FolderRefusal(const std::string&) {
+    return std::nullopt;
 }
 
 // The handle is inheritable, so that the started program gets it as its output. Others may read, write and
 // rename the file while it is open, so that the next start can put its own log in its place.
-std::intptr_t CreateNew(const std::string& path, FailedStep& problem) {
+std::intptr_t CreateNew(const Folder& folder, const std::string& name, FailedStep& problem) {
     SECURITY_ATTRIBUTES inherited{sizeof inherited, nullptr, TRUE};
-    const HANDLE file =
-        CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                    &inherited, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE file = CreateFileA((folder.path + name).c_str(), GENERIC_WRITE,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, &inherited,
+                                    CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         problem = SystemError("Creating");
     return file == INVALID_HANDLE_VALUE ? kNone : reinterpret_cast<std::intptr_t>(file);
@@ -39,16 +52,17 @@ bool WriteAll(std::intptr_t file, const std::string& bytes) {
             written == bytes.size());
 }
 
-bool Rename(const std::string& from, const std::string& to) {
-    return MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING) != 0;
+bool Rename(const Folder& folder, const std::string& from, const std::string& to) {
+    return MoveFileExA((folder.path + from).c_str(), (folder.path + to).c_str(), MOVEFILE_REPLACE_EXISTING) !=
+           0;
 }
 
 void Close(std::intptr_t file) {
     CloseHandle(reinterpret_cast<HANDLE>(file));
 }
 
-void Remove(const std::string& path) {
-    DeleteFileA(path.c_str());
+void Remove(const Folder& folder, const std::string& name) {
+    DeleteFileA((folder.path + name).c_str());
 }
 
 FailedStep LastError(const char* operation) {
