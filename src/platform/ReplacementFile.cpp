@@ -28,14 +28,19 @@ std::optional<FailedStep> ReplacementRefusal(const std::string& path) {
 }
 
 bool IsTemporaryNameFor(const std::string& fileName, const std::string& targetName) {
+    return TargetOfTemporaryName(fileName) == targetName;
+}
+
+std::optional<std::string> TargetOfTemporaryName(const std::string& fileName) {
     constexpr std::size_t kDigits = 16;
     const std::string suffix = ".tmp";
-    if (fileName.size() != targetName.size() + 1 + kDigits + suffix.size() ||
-        !fileName.starts_with(targetName) || fileName[targetName.size()] != '.' ||
-        !fileName.ends_with(suffix))
-        return false;
-    const std::string digits = fileName.substr(targetName.size() + 1, kDigits);
-    return digits.find_first_not_of("0123456789abcdef") == std::string::npos;
+    if (fileName.size() < 1 + kDigits + suffix.size() || !fileName.ends_with(suffix))
+        return std::nullopt;
+    const std::size_t dot = fileName.size() - suffix.size() - kDigits - 1;
+    const std::string digits = fileName.substr(dot + 1, kDigits);
+    if (fileName[dot] != '.' || digits.find_first_not_of("0123456789abcdef") != std::string::npos)
+        return std::nullopt;
+    return fileName.substr(0, dot);
 }
 
 } // namespace platform

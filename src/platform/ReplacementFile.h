@@ -16,7 +16,8 @@ namespace platform {
 // to the next: a path that begins with the folders of the last one takes up the way where the two part,
 // instead of looking those folders up again. What was found stays as found: a link put in the way later
 // changes nothing for the files after it. Lives no longer than one walk, and one replacement at a time
-// finds its way through it.
+// finds its way through it. It also lists each folder that a new file goes to once, for the temporaries
+// that replacements killed in the middle left there.
 class ReplacementFolders {
 public:
     ReplacementFolders();
@@ -57,6 +58,9 @@ public:
     // After a Find that refused nothing: creates the new file beside the file found, exclusively and under a
     // name no other file has. It takes the old file's permissions and, where the process may set it, its
     // owner. A new file where none was is created as a program, which may be run, when program is set.
+    // First, at the file's first creation through folders, its stale temporaries beside it are removed:
+    // regular files of this user's with TemporaryNameFor names for it, written to last longer ago than
+    // kStaleTemporaryAge; what cannot be removed stays.
     std::optional<FailedStep> Create(bool program = false);
     // Find, then Create.
     std::optional<FailedStep> Open(const std::string& path, bool program = false);
@@ -97,5 +101,9 @@ std::string TemporaryNameFor(const std::string& target);
 
 // Whether fileName, a name without folder, is one that TemporaryNameFor gives for a file named targetName.
 bool IsTemporaryNameFor(const std::string& fileName, const std::string& targetName);
+
+// The name of the file that fileName, a name without folder, is a TemporaryNameFor name of; nothing when it
+// is no such name.
+std::optional<std::string> TargetOfTemporaryName(const std::string& fileName);
 
 } // namespace platform

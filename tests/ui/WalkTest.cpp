@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/IoError.h"
+#include "platform/LeftTemporaryNames.h"
+#include "platform/ReplacementFile.h"
 #include "store/TextFile.h"
+#include "support/FolderModesHoldForRoot.h"
+#include "support/KilledWrite.h"
 #include "support/Program.h"
 
 #include <algorithm>
-#include <dirent.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <linux/capability.h>
-#include <sys/syscall.h>
-#include <unistd.h>
 
 using ::testing::Contains;
 using ::testing::ElementsAre;
@@ -224,30 +224,34 @@ TEST_F(Walk, AProgramInAFolderWithABlankIsQuotedInItsBatchFile) {
     EXPECT_EQ(Read(quake + "Tarvo.bat").back(), quake + "glquake" + kOptions + kCall + "Tarvo.cfg");
 }
 
-// Root lists every folder whatever its mode; without the two capabilities that allow it, this thread
-// meets a folder's mode as its owner does.
-class FolderModesHoldForRoot {
-public:
-    FolderModesHoldForRoot() {
-        syscall(SYS_capget, &header_, saved_);
-        __user_cap_data_struct lowered[2] = {saved_[0], saved_[1]};
-        lowered[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
-        syscall(SYS_capset, &header_, lowered);
+// A launch killed while it rewrote a game's script leaves the new file it began; the next walk that writes
+// the script removes it, and only it.
+TEST_F(Walk, TheNextWalkRemovesWhatAKilledWriteLeftInAGameFolder) {
+    const std::string id1 = quake + "id1/";
+    const std::chrono::seconds stale = platform::kStaleTemporaryAge + std::chrono::minutes(1);
+    WriteBytes(id1 + platform::TemporaryNameFor("Tarvo.cfg"), "being written");
+    for (const std::string& name : {platform::TemporaryNameFor("Tarvow.cfg"), std::string("Tarvo.bat.tmp"),
+                                    std::string("Tarvo.cfg.tmp")}) {
+        WriteBytes(id1 + name, "someone's");
+        MakeOlder(id1 + name, stale);
     }
-    ~FolderModesHoldForRoot() { syscall(SYS_capset, &header_, saved_); }
-    FolderModesHoldForRoot(const FolderModesHoldForRoot&) = delete;
-    FolderModesHoldForRoot& operator=(const FolderModesHoldForRoot&) = delete;
+    if (geteuid() == 0) {
+        const std::string anothers = id1 + platform::TemporaryNameFor("Tarvo.cfg");
+        WriteBytes(anothers, "another user's");
+        MakeOlder(anothers, stale);
+        ASSERT_EQ(chown(anothers.c_str(), 4321, 4321), 0);
+    }
+    auto expected = EntriesOf(id1);
+    expected.push_back("Tarvo.cfg");
+    std::sort(expected.begin(), expected.end());
+    const std::string killed = RewriteKilledAfter(id1 + "Tarvo.cfg", "echo \"Tarvo setting", 10);
+    ASSERT_FALSE(killed.empty());
+    MakeOlder(id1 + killed, stale);
 
-private:
-    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct saved_[2]{};
-};
+    f->SaveCfg();
 
-bool CanList(const std::string& folder) {
-    DIR* listing = opendir(folder.c_str());
-    if (listing != nullptr)
-        closedir(listing);
-    return listing != nullptr;
+    EXPECT_EQ(EntriesOf(id1), expected);
+    EXPECT_EQ(Read(id1 + "Tarvo.cfg").front(), "echo \"Tarvo setting variables...\"");
 }
 
 TEST_F(Walk, AGameFolderThatCannotBeListedIsAnError) {

@@ -3,6 +3,7 @@
 
 #include "platform/posix/ReadInto.h"
 #include "platform/posix/RegularFileAt.h"
+#include "platform/posix/StaleTemporaries.h"
 #include "platform/posix/SystemReasons.h"
 #include "platform/posix/WritePlace.h"
 
@@ -14,6 +15,7 @@ namespace platform {
 
 struct ReplacementFolders::Held {
     WritePlaces places;
+    StaleTemporaries stale;
 };
 
 struct ReplacementFile::Found {
@@ -127,7 +129,9 @@ std::optional<FailedStep> ReplacementFile::CreateTemporary(std::uint32_t creatio
     return std::nullopt;
 }
 
+// Where a new file of the file's own is made, the stale ones that killed writers left go first.
 std::optional<FailedStep> ReplacementFile::Create(bool program) {
+    folders_.held_->stale.RemoveFor(int(folder_), target_);
     if (auto error = CreateTemporary(program ? 0755 : 0666))
         return error;
     const auto& old = found_->place.status;

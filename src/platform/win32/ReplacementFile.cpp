@@ -2,6 +2,7 @@
 #include "platform/ReplacementFile.h"
 
 #include "platform/RegularFile.h"
+#include "platform/win32/StaleTemporaries.h"
 #include "platform/win32/SystemReasons.h"
 
 #include <algorithm>
@@ -9,8 +10,10 @@
 
 namespace platform {
 
-// Windows looks every path up whole: there is no folder to hold.
-struct ReplacementFolders::Held {};
+// Windows looks every path up whole: there is no folder to hold, only what was found in each.
+struct ReplacementFolders::Held {
+    StaleTemporaries stale;
+};
 
 struct ReplacementFile::Found {
     DWORD attributes = 0; // of the old file; none where there is no file
@@ -116,8 +119,12 @@ bool ReplacementFile::Holds(const std::string& bytes) const {
     return old.fileSize == bytes.size() && old.bytes == bytes;
 }
 
-// Windows has no mode that makes a file a program.
+// Windows has no mode that makes a file a program. Where a new file of the file's own is made, the stale
+// ones that killed writers left go first.
 std::optional<FailedStep> ReplacementFile::Create(bool) {
+    const std::size_t cut = target_.find_last_of("\\/");
+    const std::size_t name = cut == std::string::npos ? 0 : cut + 1;
+    folders_.held_->stale.RemoveFor(target_.substr(0, name), target_.substr(name));
     return CreateTemporary(AttributesToKeep(found_->attributes));
 }
 
