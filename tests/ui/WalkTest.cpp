@@ -248,7 +248,7 @@ TEST_F(Walk, TheNextWalkRemovesWhatAKilledWriteLeftInAGameFolder) {
     ASSERT_FALSE(killed.empty());
     MakeOlder(id1 + killed, stale);
 
-    f->SaveCfg();
+    EXPECT_THAT(f->SaveCfg(), IsEmpty());
 
     EXPECT_EQ(EntriesOf(id1), expected);
     EXPECT_EQ(Read(id1 + "Tarvo.cfg").front(), "echo \"Tarvo setting variables...\"");
