@@ -52,14 +52,14 @@ std::string InstalledFolder() {
     return AnsiPath(program.substr(0, program.find_last_of(L'\\')), "the installation folder");
 }
 
+// %APPDATA%, made where it is missing, by the call that Windows XP has too: on Vista and later it finds the
+// same folder as the known folder FOLDERID_RoamingAppData.
 std::wstring RoamingAppData() {
-    PWSTR folder = nullptr;
-    const HRESULT found = SHGetKnownFolderPath(FOLDERID_RoamingAppData, KF_FLAG_CREATE, nullptr, &folder);
-    const std::wstring path = SUCCEEDED(found) ? folder : L"";
-    CoTaskMemFree(folder);
-    if (!SUCCEEDED(found))
+    wchar_t folder[MAX_PATH];
+    if (!SUCCEEDED(SHGetFolderPathW(nullptr, CSIDL_APPDATA | CSIDL_FLAG_CREATE, nullptr, SHGFP_TYPE_CURRENT,
+                                    folder)))
         throw std::runtime_error("cannot find the folder of the user's application data (%APPDATA%)");
-    return path;
+    return folder;
 }
 
 // %APPDATA%\Tarvo, made where it is missing.

@@ -2,6 +2,7 @@
 #include "platform/ReplacementFile.h"
 
 #include "platform/RegularFile.h"
+#include "platform/win32/LaterKernelFunction.h"
 #include "platform/win32/StaleTemporaries.h"
 #include "platform/win32/SystemReasons.h"
 
@@ -28,20 +29,25 @@ HANDLE AsHandle(std::intptr_t handle) {
     return reinterpret_cast<HANDLE>(handle);
 }
 
-// The file a write through path reaches: for a symbolic link, its final target.
+// The file a write through path reaches: for a symbolic link, its final target. Windows XP has neither
+// symbolic links to files nor the call that finds a final path: there the path reaches the file itself.
 std::string FollowLinks(const std::string& path) {
     const DWORD attributes = GetFileAttributesA(path.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0)
+        return path;
+    const auto finalPath =
+        LaterKernelFunction<decltype(&GetFinalPathNameByHandleA)>("GetFinalPathNameByHandleA");
+    if (!finalPath)
         return path;
     const HANDLE file = CreateFileA(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                     nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         return path;
     std::vector<char> target(MAX_PATH);
-    DWORD length = GetFinalPathNameByHandleA(file, target.data(), DWORD(target.size()), FILE_NAME_NORMALIZED);
+    DWORD length = finalPath(file, target.data(), DWORD(target.size()), FILE_NAME_NORMALIZED);
     if (length >= target.size()) {
         target.resize(length + 1);
-        length = GetFinalPathNameByHandleA(file, target.data(), DWORD(target.size()), FILE_NAME_NORMALIZED);
+        length = finalPath(file, target.data(), DWORD(target.size()), FILE_NAME_NORMALIZED);
     }
     CloseHandle(file);
     return length > 0 && length < target.size() ? std::string(target.data(), length) : path;
