@@ -25,6 +25,7 @@ done
 # The headers that declare the functions of each library a program may import.
 declare -A headers=(
     [kernel32.dll]="windows.h"
+    [advapi32.dll]="windows.h aclapi.h"
     [user32.dll]="windows.h"
     [gdi32.dll]="windows.h"
     [comctl32.dll]="windows.h commctrl.h"
