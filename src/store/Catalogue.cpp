@@ -62,8 +62,17 @@ void MoveTail(std::vector<std::string>& lines, std::size_t i, const std::string&
     }
 }
 
-// The game blocks as the game list reads them: where each game's name line is, and the terminator line's
-// place, or the number of lines when there is none.
+// Behind the 99th game the line reading "99" that ends its block is either the terminator or the number line
+// of a 100th game. It is a game's when at least the lines of a game block follow it (a name, a directory, a
+// modification and its command) instead of the terminator's QuakeSpy line. A well-formed catalogue ends with
+// its QuakeSpy line, so it is never taken for more games, whatever its names, directories and commands.
+bool NumbersAGame(const std::vector<std::string>& lines, std::size_t terminatorOrNumber, int number) {
+    constexpr std::size_t kGameBlockLines = 4;
+    return number == kMostGames && lines.size() - terminatorOrNumber > kGameBlockLines;
+}
+
+// The game blocks as the game list reads them: where each game's name line is, also behind the 99th game,
+// and the terminator line's place, or the number of lines when there is none.
 struct Walk {
     std::vector<std::size_t> nameLines;
     std::size_t terminator;
@@ -72,8 +81,9 @@ Walk WalkGames(const std::vector<std::string>& lines) {
     Walk walk{{}, lines.size()};
     for (std::size_t i = kFirstBlockLine + 1; i < lines.size(); ++i) {
         walk.nameLines.push_back(i);
-        i = FindBoundary(lines, i + 1, Number(int(walk.nameLines.size())));
-        if (i >= lines.size() || lines[i] == kTerminator) {
+        const int next = int(walk.nameLines.size());
+        i = FindBoundary(lines, i + 1, Number(next));
+        if (i >= lines.size() || (lines[i] == kTerminator && !NumbersAGame(lines, i, next))) {
             walk.terminator = i;
             break;
         }
@@ -124,11 +134,16 @@ std::vector<std::string> SaveSelection(std::vector<std::string> lines, Selection
 GameList ReadGameList(const std::vector<std::string>& lines) {
     GameList list;
     const Walk walk = WalkGames(lines);
-    for (const std::size_t name : walk.nameLines)
-        list.names.push_back(lines[name]);
+    const std::size_t listed = std::min(walk.nameLines.size(), std::size_t(kMostGames));
+    for (std::size_t g = 0; g < listed; ++g)
+        list.names.push_back(lines[walk.nameLines[g]]);
     if (walk.terminator < lines.size())
         list.quakeSpy = LineAt(lines, walk.terminator + 1);
     return list;
+}
+
+bool HoldsMoreGames(const std::vector<std::string>& lines) {
+    return WalkGames(lines).nameLines.size() > std::size_t(kMostGames);
 }
 
 GameBlock ReadGameBlock(const std::vector<std::string>& lines, int g) {
@@ -225,8 +240,9 @@ std::vector<std::string> DeleteGame(const std::vector<std::string>& lines, int g
     for (; i < lines.size() && lines[i] != Number(g); ++i)
         out.push_back(lines[i]);
     i = FindBoundary(lines, i, Number(g + 1));
+    // With 99 games the number after the last one reads "99": that line is the terminator, not renumbered.
     for (int e = g + 1; i < lines.size(); ++i) {
-        if (lines[i] == Number(e))
+        if (e < kMostGames && lines[i] == Number(e))
             out.push_back(Number(e++ - 1));
         else
             out.push_back(lines[i]);

@@ -12,11 +12,19 @@
 // of the lines as the terminator.
 namespace store {
 
+// The most games the game list can show: a 100th game's number line would read "99", as the terminator.
+inline constexpr int kMostGames = 99;
+// Why a catalogue with more games than that cannot be read whole.
+inline constexpr const char* kMoreGamesThanListed = "it holds more games than Tarvo can list: 99";
+
 struct GameList {
-    std::vector<std::string> names;
+    std::vector<std::string> names;      // at most kMostGames
     std::optional<std::string> quakeSpy; // nothing when there is no terminator line
 };
 GameList ReadGameList(const std::vector<std::string>& lines);
+// Whether the catalogue holds games behind the 99th, which the game list cannot show and a save would
+// write over.
+bool HoldsMoreGames(const std::vector<std::string>& lines);
 
 struct Modification {
     std::string name;

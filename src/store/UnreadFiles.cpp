@@ -10,6 +10,12 @@ void UnreadFiles::Load(const std::string& path, const std::function<void()>& loa
     NoteLoad(path, true);
 }
 
+void UnreadFiles::LoadCheckingWhole(const std::string& path, const std::function<bool()>& load) {
+    bool whole = false;
+    LoadPart(path, [&] { whole = load(); });
+    NoteLoad(path, whole);
+}
+
 void UnreadFiles::LoadPart(const std::string& path, const std::function<void()>& load) {
     try {
         load();

@@ -14,6 +14,9 @@ public:
     // Runs load, which reads the whole file at path; a load that throws leaves path unread and lets the
     // error pass, one that succeeds makes it read.
     void Load(const std::string& path, const std::function<void()>& load);
+    // The same for a load that reads the whole file but may find more in it than it can take in: load returns
+    // whether it took in all of it, and a file it took in only a part of stays unread.
+    void LoadCheckingWhole(const std::string& path, const std::function<bool()>& load);
     // The same for a load that reads only a part of the file: its success says nothing of the rest.
     void LoadPart(const std::string& path, const std::function<void()>& load);
     // Throws IoError naming the file when its last load failed.

@@ -3,26 +3,44 @@
 #include "windows/Start.h"
 #include "windows/main.h"
 
+#include "platform/IoError.h"
 #include "store/Catalogue.h"
 #include "store/TextFile.h"
+#include "toolkit/Application.h"
 
 std::string TformMain::CataloguePath() const {
     return shared.AppDir + "Tarvo.ini";
 }
 
 // The catalogue's lines for a load. Selection lines that are no numbers do not make the file unread: a save
-// writes them anew and keeps every game block.
+// writes them anew and keeps every game block. Games behind the 99th do: the list shows the first 99 of
+// them, and a save would write over the rest.
 std::optional<std::vector<std::string>> TformMain::LoadCatalogue() {
     std::optional<std::vector<std::string>> lines;
-    shared.Unread.Load(CataloguePath(), [&] { lines = store::ReadTextFile(CataloguePath()); });
+    shared.Unread.LoadCheckingWhole(CataloguePath(), [&] {
+        lines = store::ReadTextFile(CataloguePath());
+        return !lines || !store::HoldsMoreGames(*lines);
+    });
     return lines;
 }
 
+// Said once, at start-up, as of a file that failed to read.
+void TformMain::ReportGamesNotListed(const std::vector<std::string>& lines) const {
+    if (store::HoldsMoreGames(lines))
+        tk::Application::Instance().HandleException(
+            platform::IoError("Reading", CataloguePath(), store::kMoreGamesThanListed));
+}
+
 // A save or a removal rewrites the catalogue with what it makes of the lines it reads: the catalogue must be
-// there, and its bytes read.
+// there, and its bytes read. Lines that have come to hold more games since the last load are not changed
+// either.
 void TformMain::ChangeCatalogue(const store::LinesChange& change) const {
     shared.Unread.RefuseSaveIfUnread(CataloguePath());
-    store::UpdateTextFile(CataloguePath(), change);
+    store::UpdateTextFile(CataloguePath(), [&](std::vector<std::string> lines) {
+        if (store::HoldsMoreGames(lines))
+            throw platform::IoError("Saving", CataloguePath(), store::kMoreGamesThanListed);
+        return change(std::move(lines));
+    });
 }
 
 std::string TformMain::ModCommand(int i) const {

@@ -11,7 +11,6 @@
 namespace {
 
 constexpr int kLastFixedGame = 2; // games 0 to 2 have their roles in the launch outputs
-constexpr int kMostGames = 98;    // a 99th game's number line would read as the terminator
 constexpr const char* kFirstModification = "Normal Game";
 
 // The program part of a command line: up to and including its first blank.
@@ -69,9 +68,9 @@ void TformMain::GamePopupPopup() {
 }
 
 void TformMain::NewGameMenuClick() {
-    if (cmbGame->Count() >= kMostGames)
+    if (cmbGame->Count() >= store::kMostGames)
         return ShowError("No more games can be added: the game list holds at most " +
-                         std::to_string(kMostGames) + " games.");
+                         std::to_string(store::kMostGames) + " games.");
     EndGameEdits();
     gameAtAdd_ = cmbGame->ItemIndex();
     shared.AddingGame = true;

@@ -83,8 +83,10 @@ void TformMain::FormCreate() {
     LoadDat();
     shared.AddingGame = false;
     shared.AddingMod = false;
-    if (catalogue)
+    if (catalogue) {
+        ReportGamesNotListed(*catalogue);
         RestoreGameMod(*catalogue);
+    }
 }
 
 void TformMain::btnOKClick() {

@@ -227,6 +227,7 @@ private:
     int configBeforeEntry_ = -1; // the configuration selected when New config opened the name entry
 
     std::optional<std::vector<std::string>> LoadCatalogue();
+    void ReportGamesNotListed(const std::vector<std::string>& lines) const;
     void ChangeCatalogue(const store::LinesChange& change) const;
     // LoadFileInfo, LoadGameInfo and InitGameMod on catalogue lines read already.
     void ShowGameList(const std::vector<std::string>& lines);

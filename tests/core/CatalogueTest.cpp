@@ -240,6 +240,93 @@ TEST(Catalogue, SaveReplacesOnlyTheSelectionTheGameAndTheQuakeSpyLine) {
     }
 }
 
+// Games numbered as another program would write them: "Game 7" in "C:\G7\" for each id, numbered by place.
+Lines NumberedGames(const std::vector<int>& ids, const Lines& selection = {"0", "0"},
+                    const Lines& end = kEnd) {
+    Lines lines = selection;
+    for (std::size_t g = 0; g < ids.size(); ++g) {
+        const std::string id = std::to_string(ids[g]);
+        lines.insert(lines.end(),
+                     {std::to_string(g), "Game " + id, "C:\\G" + id + "\\", "Normal Game", "g.exe"});
+    }
+    lines.insert(lines.end(), end.begin(), end.end());
+    return lines;
+}
+
+std::vector<int> Ids(int count) {
+    std::vector<int> ids(std::size_t(std::max(count, 0)));
+    for (int g = 0; g < count; ++g)
+        ids[std::size_t(g)] = g;
+    return ids;
+}
+
+// The names of the first count games of NumberedGames lines, whatever they read.
+std::vector<std::string> NamesIn(const Lines& lines, int count) {
+    std::vector<std::string> names;
+    for (int g = 0; g < count; ++g)
+        names.push_back(lines[std::size_t(3 + 5 * g)]);
+    return names;
+}
+
+// Odd texts in a well-formed catalogue of 99 games: numbers as a name, a directory and commands, and a
+// QuakeSpy line reading "99".
+Lines OddNinetyNine() {
+    Lines lines = NumberedGames(Ids(99), {"0", "0"}, {"99", "99"});
+    const std::size_t game50 = 2 + 50 * 5;
+    const std::size_t game98 = 2 + 98 * 5;
+    lines[game50 + 1] = "100";
+    lines[game50 + 2] = "120";
+    lines[game98 + 2] = "99x";
+    lines[game98 + 4] = "100";
+    return lines;
+}
+
+struct MoreGamesCase {
+    const char* what;
+    Lines lines;
+    bool more;
+    int listed;
+    std::optional<std::string> quakeSpy;
+};
+
+TEST(Catalogue, TheLine99BehindThe99thGameNumbersAGameWhenAGameBlockFollowsIt) {
+    const std::string qs = kEnd[1];
+    const Lines hundredthUnnamed = NumberedGames(Ids(99), {"0", "0"}, {"99", "", "", "", "", "99", qs});
+    const MoreGamesCase cases[] = {
+        {"98 games", NumberedGames(Ids(98)), false, 98, qs},
+        {"99 games", NumberedGames(Ids(99)), false, 99, qs},
+        {"100 games", NumberedGames(Ids(100)), true, 99, qs},
+        {"120 games", NumberedGames(Ids(120)), true, 99, qs},
+        {"99 games with odd texts", OddNinetyNine(), false, 99, "99"},
+        {"99 games and stray lines behind the QuakeSpy line",
+         NumberedGames(Ids(99), {"0", "0"}, {"99", qs, "", "x"}), false, 99, qs},
+        {"a 100th game of empty lines", hundredthUnnamed, true, 99, qs},
+        {"100 games without a terminator", NumberedGames(Ids(100), {"0", "0"}, {}), true, 99, std::nullopt},
+        {"99 games without a terminator", NumberedGames(Ids(99), {"0", "0"}, {}), false, 99, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(store::HoldsMoreGames(c.lines), c.more);
+        const store::GameList list = store::ReadGameList(c.lines);
+        EXPECT_EQ(list.names, NamesIn(c.lines, c.listed)) << "the first 99 are listed as they are";
+        EXPECT_EQ(list.quakeSpy, c.quakeSpy) << "the QuakeSpy line is the one behind the last game";
+    }
+}
+
+// The number after the last of 99 games reads as the terminator, which stays.
+TEST(Catalogue, DeleteKeepsTheTerminatorBehind99Games) {
+    for (const int games : {98, 99}) {
+        for (const int g : {3, 50, games - 1}) {
+            SCOPED_TRACE(std::to_string(g) + " of " + std::to_string(games));
+            std::vector<int> kept = Ids(games);
+            kept.erase(kept.begin() + g);
+            const Lines after = store::DeleteGame(NumberedGames(Ids(games)), g);
+            EXPECT_EQ(after, NumberedGames(kept, {std::to_string(g - 1), "0"}));
+            EXPECT_EQ(store::ReadGameList(after).quakeSpy, kEnd[1]);
+        }
+    }
+}
+
 TEST(Catalogue, DeleteRenumbersTheGamesBehind) {
     EXPECT_EQ(
         store::DeleteGame(kThreeGames, 1),

@@ -248,24 +248,163 @@ TEST(GameEditing, RemovingAGameRenumbersTheRestAndShowsTheGameInItsPlace) {
     }
 }
 
-TEST(GameEditing, NoMoreThan98Games) {
-    Lines lines{"0", "0"};
-    for (int g = 0; g < 98; ++g)
+// A catalogue of count games as another program would write it: "Game g", numbered by its place.
+Lines NumberedGames(int count, const std::string& selected = "0") {
+    Lines lines{selected, "0"};
+    for (int g = 0; g < count; ++g)
         lines.insert(lines.end(), {std::to_string(g), "Game " + std::to_string(g), "", "Normal Game", "q"});
     lines.insert(lines.end(), {"99", "Qspy.exe"});
-    Session s(store::JoinLines(lines));
+    return lines;
+}
+
+std::vector<std::string> GameNames(int count) {
+    std::vector<std::string> names;
+    for (int g = 0; g < count; ++g)
+        names.push_back("Game " + std::to_string(g));
+    return names;
+}
+
+std::string MoreGamesThanListed(const Session& s) {
+    return "Reading " + s.program.dir.File("Tarvo.ini") +
+           " failed: it holds more games than Tarvo can list: 99";
+}
+
+const std::string kNoMoreGames = "No more games can be added: the game list holds at most 99 games.";
+
+// The 99th game is added as any other; with 99 listed, or more in the file, Add is refused and changes
+// nothing.
+TEST(GameEditing, NoMoreThan99Games) {
+    struct Case {
+        int games;
+        bool saidAtStartUp;
+        bool added;
+    };
+    for (const Case c : {Case{98, false, true}, Case{99, false, false}, Case{100, true, false}}) {
+        SCOPED_TRACE(c.games);
+        Session s(store::JoinLines(NumberedGames(c.games)));
+        ASSERT_TRUE(s.opened);
+        TformMain& f = *s.f;
+        ASSERT_EQ(f.cmbGame->Count(), std::min(c.games, 99));
+        const std::string before = s.Catalogue();
+        ASSERT_TRUE(s.GameMenu(*f.NewGameMenu));
+        user::Type(f, "Game 98");
+        s.Tab();
+        std::vector<std::string> errors;
+        if (c.saidAtStartUp)
+            errors.push_back(MoreGamesThanListed(s));
+        if (!c.added)
+            errors.push_back(kNoMoreGames);
+        EXPECT_EQ(s.Errors(), errors);
+        EXPECT_FALSE(f.cmbGame->Editable());
+        EXPECT_FALSE(s.program.shared.AddingGame);
+        EXPECT_EQ(f.cmbGame->Items(), GameNames(99));
+        if (c.added) {
+            Lines after = NumberedGames(99, "98");
+            after[after.size() - 3] = ""; // the new game's command
+            EXPECT_EQ(s.CatalogueLines(), after);
+            EXPECT_EQ(f.cmbGame->ItemIndex(), 98);
+        } else {
+            EXPECT_EQ(s.Catalogue(), before);
+            EXPECT_THAT(f.cmbMod->Items(), ElementsAre("Normal Game"));
+            EXPECT_EQ(f.edtCmd->Text(), "q");
+        }
+    }
+}
+
+// The number after the last of 99 games reads "99", as the terminator, which stays as it is.
+TEST(GameEditing, RemovingOneOf99GamesKeepsTheTerminator) {
+    for (const int removed : {50, 98}) {
+        SCOPED_TRACE(removed);
+        Session s(store::JoinLines(NumberedGames(99)));
+        ASSERT_TRUE(s.opened);
+        TformMain& f = *s.f;
+        user::ChooseEntry(*f.cmbGame, removed);
+        ASSERT_TRUE(s.GameMenu(*f.DelGameMenu));
+        std::vector<std::string> games = GameNames(99);
+        games.erase(games.begin() + removed);
+        EXPECT_EQ(f.cmbGame->Items(), games);
+        EXPECT_EQ(f.edtQSpyapp->Text(), "Qspy.exe");
+        Lines after = NumberedGames(98, std::to_string(removed - 1));
+        for (int g = removed; g < 98; ++g)
+            after[std::size_t(3 + 5 * g)] = "Game " + std::to_string(g + 1);
+        EXPECT_EQ(s.CatalogueLines(), after);
+        EXPECT_TRUE(s.program.dialogs.shown.empty());
+    }
+}
+
+// Games behind the 99th cannot be listed, and a save would write over them: the file is said to be unread
+// at start-up, its first 99 games are listed, and every save is refused.
+TEST(GameEditing, ACatalogueWithMoreGamesThanTheListHoldsIsNeverSavedOver) {
+    Session s(store::JoinLines(NumberedGames(120)));
     ASSERT_TRUE(s.opened);
     TformMain& f = *s.f;
-    ASSERT_EQ(f.cmbGame->Count(), 98);
+    EXPECT_THAT(s.program.dialogs.shown,
+                ElementsAre(ScriptedDialogs::Shown{"error", "Tarvo", MoreGamesThanListed(s)}));
+    EXPECT_EQ(f.cmbGame->Items(), GameNames(99));
+    EXPECT_EQ(Trimmed(s.program.dlgStart->cmbLaunchGame->Items()), GameNames(99));
+    EXPECT_EQ(f.edtQSpyapp->Text(), "Qspy.exe") << "the QuakeSpy line behind the last game";
     const std::string before = s.Catalogue();
-    ASSERT_TRUE(s.GameMenu(*f.NewGameMenu));
-    EXPECT_THAT(s.Errors(), ElementsAre("No more games can be added: the game list holds at most 98 games."));
-    EXPECT_FALSE(f.cmbGame->Editable());
-    EXPECT_FALSE(s.program.shared.AddingGame);
-    EXPECT_EQ(f.cmbGame->Count(), 98);
-    EXPECT_THAT(f.cmbMod->Items(), ElementsAre("Normal Game"));
-    EXPECT_EQ(f.edtCmd->Text(), "q");
-    EXPECT_EQ(s.Catalogue(), before);
+    const std::string unread = "Saving " + s.program.dir.File("Tarvo.ini") +
+                               " failed: the file could not be read, so it is left as it is";
+    struct Attempt {
+        const char* what;
+        std::function<void()> act;
+        std::string error;
+    };
+    const Attempt attempts[] = {
+        {"leaving the directory",
+         [&] {
+             s.TypeInto(*f.edtWdir, "");
+             s.Tab();
+         },
+         unread},
+        {"leaving the command",
+         [&] {
+             s.TypeInto(*f.edtCmd, "q -x");
+             s.Tab();
+         },
+         unread},
+        {"Add game", [&] { EXPECT_TRUE(s.GameMenu(*f.NewGameMenu)); }, kNoMoreGames},
+        {"Remove game",
+         [&] {
+             user::ChooseEntry(*f.cmbGame, 50);
+             EXPECT_TRUE(s.GameMenu(*f.DelGameMenu));
+         },
+         unread},
+        {"OK", [&] { user::Click(*f.btnOK); }, unread},
+        {"a game chosen in the start window",
+         [&] {
+             user::Click(*f.CancelBtn);
+             EXPECT_TRUE(user::WaitActive(*s.program.dlgStart));
+             user::ChooseEntry(*s.program.dlgStart->cmbLaunchGame, 1);
+         },
+         unread},
+    };
+    for (const Attempt& attempt : attempts) {
+        SCOPED_TRACE(attempt.what);
+        const std::size_t shown = s.Errors().size();
+        attempt.act();
+        const std::vector<std::string> errors = s.Errors();
+        ASSERT_GT(errors.size(), shown);
+        EXPECT_EQ(errors.back(), attempt.error);
+        for (std::size_t e = shown; e + 1 < errors.size(); ++e)
+            EXPECT_EQ(errors[e], unread) << "a field left on the way saves";
+        EXPECT_EQ(s.Catalogue(), before);
+    }
+    EXPECT_EQ(f.cmbGame->Count(), 99);
+}
+
+// Nor is one that another program has given more games since Tarvo read it.
+TEST(GameEditing, ACatalogueThatGainedGamesBehindThe99thSinceItWasReadIsNotSavedOver) {
+    Session s(store::JoinLines(NumberedGames(99)));
+    ASSERT_TRUE(s.opened);
+    const std::string grown = store::JoinLines(NumberedGames(100));
+    WriteBytes(s.program.dir.File("Tarvo.ini"), grown);
+    s.TypeInto(*s.f->edtCmd, "q -x");
+    s.Tab();
+    EXPECT_THAT(s.Errors(), ElementsAre("Saving " + s.program.dir.File("Tarvo.ini") +
+                                        " failed: it holds more games than Tarvo can list: 99"));
+    EXPECT_EQ(s.Catalogue(), grown);
 }
 
 TEST(GameEditing, AddingAModificationKeepsTheProgramAndSavesTheNewCommand) {

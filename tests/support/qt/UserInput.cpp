@@ -175,7 +175,9 @@ void PickEntry(tk::ComboBox& list, int index) {
     // A list that just opened ignores a release for a double-click's time, so that the click that opened
     // it picks nothing.
     QTest::qWait(QApplication::doubleClickInterval() + 50);
-    const QRect entry = view->visualRect(view->model()->index(index, 0));
+    const QModelIndex shown = view->model()->index(index, 0);
+    view->scrollTo(shown); // as a person scrolls a long list to the entry
+    const QRect entry = view->visualRect(shown);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, entry.center());
     // A gtest check of Qt's wait: QTRY_VERIFY reports to QTestLib, so its time-out would pass here.
     EXPECT_TRUE(QTest::qWaitFor([&] { return !view->isVisible(); }));
