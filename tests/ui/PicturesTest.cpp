@@ -3,39 +3,30 @@
 #include "toolkit/qt/Pictures.h"
 #include "DrawPictures.h"
 #include "support/UserInput.h"
+#include "support/qt/PixelsApart.h"
 #include "toolkit/Application.h"
 #include "toolkit/Form.h"
 #include "toolkit/PictureFiles.h"
 
 #include <QApplication>
-#include <QImage>
 #include <QTest>
-#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
 
-// The pixels in which two pictures differ as a window shows them, whatever the form they are kept in;
-// every pixel when their sizes differ.
-qsizetype PixelsApart(const QPixmap& built, const QPixmap& drawn) {
-    const QImage a = built.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const QImage b = drawn.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    if (a.size() != b.size())
-        return std::max(a.width() * a.height(), b.width() * b.height());
-    qsizetype apart = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            apart += a.pixel(x, y) != b.pixel(x, y);
-    return apart;
-}
-
-TEST(Pictures, EveryBuiltPictureIsTheDrawnOne) {
-    for (const std::string& name : pictures::PictureNames()) {
-        SCOPED_TRACE(name);
-        const QPixmap built = tk::Picture(name);
-        ASSERT_FALSE(built.isNull());
-        EXPECT_EQ(PixelsApart(built, pictures::DrawPicture(name)), 0);
-    }
+// At every scale: drawn on that many more pixels, and shown at the size of the picture at 100 percent.
+TEST(Pictures, EveryBuiltPictureIsTheDrawnOneAtEveryScale) {
+    for (const std::string& name : pictures::PictureNames())
+        for (int scale : tk::kPictureScales) {
+            SCOPED_TRACE(name + " at " + std::to_string(scale));
+            const QPixmap built = tk::Picture(name, scale);
+            ASSERT_FALSE(built.isNull());
+            EXPECT_EQ(PixelsApart(built, pictures::DrawPicture(name, scale)), 0);
+            const QSize plain = tk::Picture(name).size();
+            EXPECT_EQ(built.size(), (QSizeF(plain) * scale / 100).toSize());
+            EXPECT_EQ(built.devicePixelRatio(), scale / 100.0);
+            EXPECT_EQ(built.deviceIndependentSize().toSize(), plain);
+        }
 }
 
 TEST(Pictures, TheProgramIconIsBuiltAtEverySideItIsShownAt) {
@@ -58,9 +49,19 @@ TEST(Pictures, TheProgramIconIsSetAfterTheFirstWindowPainted) {
     EXPECT_EQ(QApplication::windowIcon().availableSizes().size(), qsizetype(tk::kProgramIconSides.size()));
 }
 
-TEST(Pictures, AnUnknownNameGivesANullPicture) {
+// A screen between two scales takes the pictures of the larger, which are shown scaled down.
+TEST(Pictures, AScreenTakesThePicturesOfTheScaleAtOrAboveIts) {
+    const std::pair<int, int> cases[] = {{50, 100},  {100, 100}, {101, 125}, {125, 125}, {175, 200},
+                                         {200, 200}, {225, 250}, {300, 300}, {301, 300}, {400, 300}};
+    for (const auto& [screen, pictures] : cases)
+        EXPECT_EQ(tk::PictureScaleFor(screen), pictures) << screen;
+}
+
+TEST(Pictures, AnUnknownNameOrScaleGivesANullPicture) {
     EXPECT_TRUE(tk::Picture("no-such-picture").isNull());
     EXPECT_TRUE(tk::ProgramIcon(17).isNull());
+    EXPECT_TRUE(tk::Picture("tools", 175).isNull()) << "a scale it is not drawn at";
+    EXPECT_TRUE(tk::PictureFile("tools", 175).empty());
 }
 
 } // namespace

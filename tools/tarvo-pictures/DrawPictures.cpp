@@ -24,6 +24,31 @@ QPixmap Blank(int width, int height, const QColor& fill = Qt::transparent) {
     return pixmap;
 }
 
+// A picture of width × height units being drawn at scale percent: its painter draws in units, over the
+// whole of its pixels, which are the units scaled and rounded.
+class Canvas {
+public:
+    Canvas(int width, int height, int scale, const QColor& fill = Qt::transparent)
+        : units_(0, 0, width, height),
+          pixmap_(Blank(qRound(width * scale / 100.0), qRound(height * scale / 100.0), fill)),
+          painter_(&pixmap_) {
+        painter_.scale(qreal(pixmap_.width()) / width, qreal(pixmap_.height()) / height);
+    }
+
+    QPainter& Painter() { return painter_; }
+    const QRect& Units() const { return units_; }
+
+    QPixmap Drawn() {
+        painter_.end();
+        return pixmap_;
+    }
+
+private:
+    QRect units_;
+    QPixmap pixmap_;
+    QPainter painter_;
+};
+
 // The pictures name the installed fonts they are drawn with: the Windows fonts of the layouts play no part.
 QFont Font(const QString& family, int pixelHeight, bool bold) {
     QFont font(family);
@@ -40,18 +65,18 @@ QFont TitleFont(int pixelHeight, bool bold = true) {
 }
 
 // A word in white capitals on black, for the start window's buttons.
-QPixmap WordGlyph(const QString& word, int width, int height) {
-    QPixmap pixmap = Blank(width, height, Qt::black);
-    QPainter p(&pixmap);
+QPixmap WordGlyph(const QString& word, int width, int height, int scale) {
+    Canvas canvas(width, height, scale, Qt::black);
+    QPainter& p = canvas.Painter();
     p.setRenderHint(QPainter::TextAntialiasing);
     QFont font = Font("Liberation Sans", height - 5, true);
     font.setLetterSpacing(QFont::AbsoluteSpacing, 1.5);
     p.setFont(font);
     p.setPen(QColor(120, 50, 10));
-    p.drawText(pixmap.rect().translated(1, 1), Qt::AlignCenter, word);
+    p.drawText(canvas.Units().translated(1, 1), Qt::AlignCenter, word);
     p.setPen(Qt::white);
-    p.drawText(pixmap.rect(), Qt::AlignCenter, word);
-    return pixmap;
+    p.drawText(canvas.Units(), Qt::AlignCenter, word);
+    return canvas.Drawn();
 }
 
 void DrawRivet(QPainter& p, QPointF at) {
@@ -80,17 +105,17 @@ void DrawEngraved(QPainter& p, const QRect& area, const QString& text) {
 }
 
 // Dark rusted metal with the program's title at the top and recessed slots behind the lists.
-QPixmap StartBackground() {
+QPixmap StartBackground(int scale) {
     const int width = 299, height = 264;
-    QPixmap pixmap = Blank(width, height);
-    QPainter p(&pixmap);
+    Canvas canvas(width, height, scale);
+    QPainter& p = canvas.Painter();
     p.setRenderHint(QPainter::Antialiasing);
 
     QLinearGradient metal(0, 0, 0, height);
     metal.setColorAt(0, QColor(58, 34, 20));
     metal.setColorAt(0.5, QColor(34, 22, 15));
     metal.setColorAt(1, QColor(16, 10, 7));
-    p.fillRect(pixmap.rect(), metal);
+    p.fillRect(canvas.Units(), metal);
 
     QRandomGenerator grain(1996);
     for (int i = 0; i < 2600; ++i) {
@@ -135,13 +160,13 @@ QPixmap StartBackground() {
     p.drawLine(30, 226, width - 30, 226);
     for (const QRect& button : {QRect(99, 161, 100, 26), QRect(90, 192, 116, 26), QRect(109, 233, 78, 26)})
         DrawSlot(p, button);
-    return pixmap;
+    return canvas.Drawn();
 }
 
 // A spanner over a screwdriver; the disabled state is drawn in grey.
-QPixmap ToolsGlyph(bool enabled) {
-    QPixmap pixmap = Blank(16, 16);
-    QPainter p(&pixmap);
+QPixmap ToolsGlyph(bool enabled, int scale) {
+    Canvas canvas(16, 16, scale);
+    QPainter& p = canvas.Painter();
     p.setRenderHint(QPainter::Antialiasing);
     const QColor steel = enabled ? QColor(200, 200, 210) : QColor(150, 150, 150);
     const QColor grip = enabled ? QColor(200, 60, 20) : QColor(120, 120, 120);
@@ -158,7 +183,7 @@ QPixmap ToolsGlyph(bool enabled) {
     p.setBrush(Qt::transparent);
     p.setCompositionMode(QPainter::CompositionMode_Clear);
     p.drawRect(QRectF(1, 1, 2, 2));
-    return pixmap;
+    return canvas.Drawn();
 }
 
 void DrawPage(QPainter& p, bool enabled) {
@@ -170,27 +195,26 @@ void DrawPage(QPainter& p, bool enabled) {
     p.drawPolyline(QPolygonF({QPointF(10.5, 1.5), QPointF(10.5, 4.5), QPointF(13.5, 4.5)}));
 }
 
-QPixmap NewConfigGlyph(bool enabled) {
-    QPixmap pixmap = Blank(16, 16);
-    QPainter p(&pixmap);
-    DrawPage(p, enabled);
-    return pixmap;
+QPixmap NewConfigGlyph(bool enabled, int scale) {
+    Canvas canvas(16, 16, scale);
+    DrawPage(canvas.Painter(), enabled);
+    return canvas.Drawn();
 }
 
-QPixmap DeleteConfigGlyph(bool enabled) {
-    QPixmap pixmap = Blank(16, 16);
-    QPainter p(&pixmap);
+QPixmap DeleteConfigGlyph(bool enabled, int scale) {
+    Canvas canvas(16, 16, scale);
+    QPainter& p = canvas.Painter();
     DrawPage(p, enabled);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(enabled ? QColor(210, 20, 20) : QColor(160, 160, 160), 2, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(3, 4), QPointF(14, 14));
     p.drawLine(QPointF(14, 4), QPointF(3, 14));
-    return pixmap;
+    return canvas.Drawn();
 }
 
-QPixmap FolderGlyph(bool enabled) {
-    QPixmap pixmap = Blank(16, 16);
-    QPainter p(&pixmap);
+QPixmap FolderGlyph(bool enabled, int scale) {
+    Canvas canvas(16, 16, scale);
+    QPainter& p = canvas.Painter();
     p.setRenderHint(QPainter::Antialiasing);
     const QColor edge = enabled ? QColor(120, 90, 0) : QColor(140, 140, 140);
     p.setPen(edge);
@@ -199,31 +223,31 @@ QPixmap FolderGlyph(bool enabled) {
                              QPointF(12.5, 13.5), QPointF(1.5, 13.5)}));
     p.setBrush(enabled ? QColor(255, 225, 90) : QColor(225, 225, 225));
     p.drawPolygon(QPolygonF({QPointF(3.5, 7.5), QPointF(15, 7.5), QPointF(12.5, 13.5), QPointF(1.5, 13.5)}));
-    return pixmap;
+    return canvas.Drawn();
 }
 
-// Every picture by name: the program's own and its icon at each side it is shown at.
-const std::map<std::string, std::function<QPixmap()>>& Painters() {
-    static const std::map<std::string, std::function<QPixmap()>> painters = [] {
-        std::map<std::string, std::function<QPixmap()>> all{
-            {"start-background", StartBackground},
-            {"launch", [] { return WordGlyph("LAUNCH!", 90, 21); }},
-            {"quakespy", [] { return WordGlyph("QUAKESPY", 106, 20); }},
-            {"close", [] { return WordGlyph("CLOSE", 66, 18); }},
-            {"tools", [] { return ToolsGlyph(true); }},
-            {"tools-disabled", [] { return ToolsGlyph(false); }},
-            {"new-config", [] { return NewConfigGlyph(true); }},
-            {"new-config-disabled", [] { return NewConfigGlyph(false); }},
-            {"delete-config", [] { return DeleteConfigGlyph(true); }},
-            {"delete-config-disabled", [] { return DeleteConfigGlyph(false); }},
-            {"folder", [] { return FolderGlyph(true); }},
-            {"folder-disabled", [] { return FolderGlyph(false); }},
-            {"icon", [] { return DrawProgramIcon(32); }},
-        };
-        for (int side : tk::kProgramIconSides)
-            all.emplace(tk::ProgramIconName(side), [side] { return DrawProgramIcon(side); });
-        return all;
-    }();
+// The program's icon as its windows show it: 32 pixels at 100 percent.
+QPixmap WindowIcon(int scale) {
+    return DrawProgramIcon(qRound(32 * scale / 100.0));
+}
+
+// Every picture of the windows by name, drawn at a scale.
+const std::map<std::string, std::function<QPixmap(int scale)>>& Painters() {
+    static const std::map<std::string, std::function<QPixmap(int scale)>> painters{
+        {"start-background", StartBackground},
+        {"launch", std::bind_front(WordGlyph, "LAUNCH!", 90, 21)},
+        {"quakespy", std::bind_front(WordGlyph, "QUAKESPY", 106, 20)},
+        {"close", std::bind_front(WordGlyph, "CLOSE", 66, 18)},
+        {"tools", std::bind_front(ToolsGlyph, true)},
+        {"tools-disabled", std::bind_front(ToolsGlyph, false)},
+        {"new-config", std::bind_front(NewConfigGlyph, true)},
+        {"new-config-disabled", std::bind_front(NewConfigGlyph, false)},
+        {"delete-config", std::bind_front(DeleteConfigGlyph, true)},
+        {"delete-config-disabled", std::bind_front(DeleteConfigGlyph, false)},
+        {"folder", std::bind_front(FolderGlyph, true)},
+        {"folder-disabled", std::bind_front(FolderGlyph, false)},
+        {"icon", WindowIcon},
+    };
     return painters;
 }
 
@@ -257,9 +281,9 @@ std::vector<std::string> PictureNames() {
     return names;
 }
 
-QPixmap DrawPicture(const std::string& name) {
+QPixmap DrawPicture(const std::string& name, int scale) {
     const auto painter = Painters().find(name);
-    return painter == Painters().end() ? QPixmap() : painter->second();
+    return painter == Painters().end() ? QPixmap() : painter->second(scale);
 }
 
 OffscreenApplication::OffscreenApplication(char* program)

@@ -10,12 +10,13 @@
 // The drawing of the program's pictures, run at build time; the program loads what it drew.
 namespace pictures {
 
-// The names of every picture the program shows: the pictures of its windows and its icon at each side
-// it is shown at (tk::ProgramIconName).
+// The names of the pictures of the program's windows, each drawn at every one of tk::kPictureScales. The
+// program's icon is drawn at each side it is shown at besides (DrawProgramIcon).
 std::vector<std::string> PictureNames();
 
-// The picture of that name, drawn; an unknown name gives a null picture.
-QPixmap DrawPicture(const std::string& name);
+// The picture of that name drawn at scale percent: the same picture on pixels that many times its size at
+// 100, its lines and letters drawn for them rather than stretched. An unknown name gives a null picture.
+QPixmap DrawPicture(const std::string& name, int scale = 100);
 
 // The program's icon drawn on a square of side pixels.
 QPixmap DrawProgramIcon(int side);

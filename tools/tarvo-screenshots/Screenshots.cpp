@@ -4,6 +4,8 @@
 // message box.
 //   tarvo_screenshots OUTPUT-FOLDER PROGRAM-FOLDER
 // The windows start as the program does, in PROGRAM-FOLDER, which holds the shipped data and help files.
+// On a screen scaled by other than 100 percent (QT_SCALE_FACTOR=2), each picture's name ends in the scale:
+// start-200.png.
 #include "toolkit/Application.h"
 #include "toolkit/qt/HelpViewer.h"
 #include "toolkit/qt/QtDialogs.h"
@@ -42,6 +44,12 @@ bool Save(tk::Form& form, const QString& path) {
     return SaveWidget(*tk::QtWidget(form), path);
 }
 
+// The file in folder of the picture of that name, rendered at the screen's scale.
+QString ScreenshotPath(const QString& folder, const QString& name) {
+    const int scale = qRound(qApp->devicePixelRatio() * 100);
+    return folder + '/' + name + (scale == 100 ? "" : '-' + QString::number(scale)) + ".png";
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -58,9 +66,9 @@ int main(int argc, char** argv) {
     TdlgStart dlgStart(shared);
     TformMain formMain(shared, dlgStart);
     dlgStart.formMain = &formMain;
-    bool ok = Save(dlgStart, folder + "/start.png");
+    bool ok = Save(dlgStart, ScreenshotPath(folder, "start"));
     dlgStart.LaunchDetailsMenuClick();
-    ok = Save(*dlgStart.LaunchDetailsWindow(), folder + "/launch-details.png") && ok;
+    ok = Save(*dlgStart.LaunchDetailsWindow(), ScreenshotPath(folder, "launch-details")) && ok;
     dlgStart.LaunchDetailsWindow()->Hide();
     dlgStart.Hide();
     const std::pair<tk::TabSheet*, const char*> tabs[] = {{formMain.tsSetup, "setup"},
@@ -70,19 +78,19 @@ int main(int argc, char** argv) {
                                                           {formMain.tsDisc, "disclaimer"}};
     for (const auto& [tab, name] : tabs) {
         formMain.PageControl1->SetActivePage(*tab);
-        ok = Save(formMain, folder + "/settings-" + name + ".png") && ok;
+        ok = Save(formMain, ScreenshotPath(folder, QString("settings-") + name)) && ok;
     }
     formMain.cmbConfig->SetItemIndex(kPassThroughConfig);
     formMain.PageControl1->SetActivePage(*formMain.tsSetup);
     formMain.ApplyPassThroughView();
-    ok = Save(formMain, folder + "/settings-pass-through.png") && ok;
+    ok = Save(formMain, ScreenshotPath(folder, "settings-pass-through")) && ok;
     formMain.Hide();
     tk::HelpViewer help;
     help.Open(QDir::current().filePath("Tarvo.hlp").toStdString(), {22, ""});
-    ok = SaveWidget(help.Window(), folder + "/help-22.png") && ok;
+    ok = SaveWidget(help.Window(), ScreenshotPath(folder, "help-22")) && ok;
     help.Window().close();
     const auto box = tk::MakeMessageBox(QMessageBox::Critical, "Error", "Not a valid\rdirectory!");
     box->show();
-    ok = SaveWidget(*box, folder + "/message-error.png") && ok;
+    ok = SaveWidget(*box, ScreenshotPath(folder, "message-error")) && ok;
     return ok ? 0 : 1;
 }

@@ -60,16 +60,18 @@ void Button::SetCaption(const std::string& caption) {
     QtButton(*this)->setText(ToQt(caption));
 }
 
-// The glyphs are drawn when the button is first shown.
+// The glyphs are drawn when the button is first shown, in the size of their pictures at 100 percent.
 void Button::SetGlyph(const std::string& picture) {
     OnFirstShow(*QtButton(*this), [button = QtButton(*this), picture] {
-        QIcon icon;
-        const QPixmap normal = Picture(picture);
-        icon.addPixmap(normal, QIcon::Normal);
-        const QPixmap disabled = Picture(picture + "-disabled");
-        icon.addPixmap(disabled.isNull() ? normal : disabled, QIcon::Disabled);
-        button->setIcon(icon);
-        button->setIconSize(normal.size());
+        ShowAtScreenScale(*button, [button, picture](int scale) {
+            QIcon icon;
+            const QPixmap normal = Picture(picture, scale);
+            icon.addPixmap(normal, QIcon::Normal);
+            const QPixmap disabled = Picture(picture + "-disabled", scale);
+            icon.addPixmap(disabled.isNull() ? normal : disabled, QIcon::Disabled);
+            button->setIcon(icon);
+            button->setIconSize(normal.deviceIndependentSize().toSize());
+        });
     });
 }
 

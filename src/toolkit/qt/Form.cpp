@@ -91,8 +91,10 @@ void Form::SetFont(const FontChoice& font) {
 
 // The icon is drawn when the window is first shown.
 void Form::SetIcon(const std::string& picture) {
-    OnFirstShow(*widget_,
-                [window = widget_.get(), picture] { window->setWindowIcon(QIcon(Picture(picture))); });
+    OnFirstShow(*widget_, [window = widget_.get(), picture] {
+        ShowAtScreenScale(*window,
+                          [window, picture](int scale) { window->setWindowIcon(Picture(picture, scale)); });
+    });
 }
 
 void Form::BringToFront() {

@@ -80,7 +80,8 @@ Image::Image(Form& owner, std::string name, Handle* parent)
 }
 
 void Image::SetPicture(const std::string& picture) {
-    static_cast<QLabel*>(QtWidget(*this))->setPixmap(Picture(picture));
+    auto* label = static_cast<QLabel*>(QtWidget(*this));
+    ShowAtScreenScale(*label, [label, picture](int scale) { label->setPixmap(Picture(picture, scale)); });
 }
 
 void Image::SetMovesWindow() {
