@@ -58,6 +58,14 @@ TEST(Pictures, TheProgramIconIsSetAfterTheFirstWindowPainted) {
     EXPECT_EQ(QApplication::windowIcon().availableSizes().size(), qsizetype(tk::kProgramIconSides.size()));
 }
 
+// A screen between two scales takes the pictures of the larger, which are shown scaled down.
+TEST(Pictures, AScreenTakesThePicturesOfTheScaleAtOrAboveIts) {
+    const std::pair<int, int> cases[] = {{50, 100},  {100, 100}, {101, 125}, {125, 125}, {175, 200},
+                                         {200, 200}, {225, 250}, {300, 300}, {301, 300}, {400, 300}};
+    for (const auto& [screen, pictures] : cases)
+        EXPECT_EQ(tk::PictureScaleFor(screen), pictures) << screen;
+}
+
 TEST(Pictures, AnUnknownNameGivesANullPicture) {
     EXPECT_TRUE(tk::Picture("no-such-picture").isNull());
     EXPECT_TRUE(tk::ProgramIcon(17).isNull());
