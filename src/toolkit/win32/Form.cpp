@@ -6,6 +6,7 @@
 #include "toolkit/win32/Native.h"
 
 #include <commctrl.h>
+#include <optional>
 #include <vector>
 
 namespace tk {
@@ -108,6 +109,7 @@ public:
 
     // The size is given at 96 DPI.
     void SetClientSize(int width, int height) {
+        clientSize_ = SIZE{width, height};
         const int dpi = DpiOf(window_);
         RECT frame{0, 0, Scaled(width, dpi), Scaled(height, dpi)};
         AdjustFrame(frame, style_, exStyle_, dpi);
@@ -198,7 +200,9 @@ private:
 
     // On a screen of another DPI the window takes the rectangle the system suggests there, and its controls
     // their fonts, places and pictures at that DPI. The fonts come first: a control sized to its caption is
-    // measured in its new font.
+    // measured in its new font. Where the frame that the system draws at the new DPI is not the one it
+    // suggested the rectangle for (a system that scales no frames), the client area keeps the layout's size
+    // at the DPI all the same.
     void MoveToDpi(int dpi, const RECT& suggested) {
         KeepDpi(window_, dpi);
         RefontAtDpi(window_, dpi);
@@ -208,7 +212,22 @@ private:
             SetProgramIcon(window_);
         SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                      suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+        if (clientSize_)
+            FitClient(Scaled(clientSize_->cx, dpi), Scaled(clientSize_->cy, dpi));
         RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    }
+
+    // Sizes the window so that its client area has the size, within the frame the system draws.
+    void FitClient(int width, int height) {
+        RECT frame{};
+        RECT client{};
+        GetWindowRect(window_, &frame);
+        GetClientRect(window_, &client);
+        if (client.right == width && client.bottom == height)
+            return;
+        SetWindowPos(window_, nullptr, 0, 0, frame.right - frame.left + width - client.right,
+                     frame.bottom - frame.top + height - client.bottom,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
 
     // The window's middle on the work area's middle.
@@ -241,6 +260,7 @@ private:
     HWND window_ = nullptr;
     HWND client_ = nullptr;
     HWND toolTips_ = nullptr;
+    std::optional<SIZE> clientSize_; // at 96 DPI, as the window's layout gives it
     bool shownBefore_ = false;
 };
 
