@@ -49,6 +49,8 @@ public:
     const std::string& Hint() const { return hint_; }
     void SetHelpContext(int context) { helpContext_ = context; }
     int HelpContext() const { return helpContext_; }
+    // The place and size are at 96 dots an inch, as every size of the toolkit's interface (the layouts'
+    // rows, a form's client size, a text's width): each implementation shows them at the screen's DPI.
     void SetBounds(int left, int top, int width, int height);
     void SetTabStop(bool tabStop);
 

@@ -45,8 +45,10 @@ TEST(GroupPaint, ACheckBoxInAGroupOfAnotherFontLooksAsOneOutsideIt) {
     form.SetClientSize(300, 120);
     group.SetBounds(10, 10, 150, 60);
     group.SetCaption("Textures");
-    SendMessageW(tk::Hwnd(group), WM_SETFONT,
-                 reinterpret_cast<WPARAM>(tk::FontOf({"MS Sans Serif", 11, true, true})), TRUE);
+    SendMessageW(
+        tk::Hwnd(group), WM_SETFONT,
+        reinterpret_cast<WPARAM>(tk::FontOf({"MS Sans Serif", 11, true, true}, tk::DpiOf(tk::Hwnd(group)))),
+        TRUE);
     for (tk::CheckBox* box : {&inside, &outside}) {
         box->SetCaption("Bilinear filtering");
         box->SetChecked(true);

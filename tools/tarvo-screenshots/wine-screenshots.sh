@@ -3,16 +3,19 @@
 # Renders the windows of tarvo.exe from its portable zip, under Wine, on an Xvfb of its own: the start window as it comes up, then
 # the settings window, opened by a click on the tools button, on each of its tabs, picked by clicks. Wine
 # draws the frames itself (no window manager runs), so the settings window shows its caption bar.
-#   wine-screenshots.sh ZIP OUT_FOLDER WORK_FOLDER
-# The program runs in the zip's folder, with the data files it ships; the pictures go to OUT_FOLDER as
-# wine-start.png and wine-settings-<tab>.png.
+#   wine-screenshots.sh ZIP OUT_FOLDER WORK_FOLDER [DPI]
+# The program runs in the zip's folder, with the data files it ships, on a screen of DPI dots an inch (96
+# when none is given); the pictures go to OUT_FOLDER as wine-start.png and wine-settings-<tab>.png, at
+# another DPI than 96 as wine-start@<percent>.png and wine-settings-<tab>@<percent>.png.
 set -euo pipefail
 zip=$(realpath "$1")
 out=$(realpath -m "$2")
 work=$(realpath -m "$3")
+dpi=${4:-96}
+suffix=$([ "$dpi" = 96 ] || echo "@$((dpi * 100 / 96))")
 
-# The places the clicks go to, in client coordinates of the windows' layouts: the tools button of the
-# start window, and the middle of each tab of the settings window.
+# The places the clicks go to, in client coordinates of the windows' layouts at 96 DPI: the tools button of
+# the start window, and the middle of each tab of the settings window.
 tools_button=(33 28)
 tabs=(setup:29 quake:81 opengl:140 3dfx:194 disclaimer:254)
 tab_row=48
@@ -39,6 +42,8 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
     wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
     wineserver -w
 fi
+# Wine's screens have the DPI that the desktop's settings give.
+wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
 
 # The first window that the name matches, once it is shown.
 window_named() {
@@ -65,10 +70,17 @@ client_origin() {
     echo "$side $((h - height - side))"
 }
 
+# A size of the layouts at 96 DPI on the screen.
+scaled() {
+    echo $((($1 * dpi + 48) / 96))
+}
+
+# A click at a place of the layout; the window's client area has the layout's size.
 click_client() {
-    local id=$1 x=$2 y=$3 origin
-    read -r -a origin <<<"$(client_origin "$id" "$4" "$5")"
-    xdotool mousemove --window "$id" $((origin[0] + x)) $((origin[1] + y)) click 1
+    local id=$1 x origin
+    x=$(scaled "$2")
+    read -r -a origin <<<"$(client_origin "$id" "$(scaled "$4")" "$(scaled "$5")")"
+    xdotool mousemove --window "$id" $((origin[0] + x)) $((origin[1] + $(scaled "$3"))) click 1
 }
 
 # A window is captured once two pictures of it a moment apart are the same: it has finished painting.
@@ -86,11 +98,11 @@ capture() {
 
 (cd "$work/home" && wine tarvo.exe >"$work/tarvo.log" 2>&1 &)
 start=$(window_named '^Tarvo$')
-capture "$start" "$out/wine-start.png"
+capture "$start" "$out/wine-start$suffix.png"
 click_client "$start" "${tools_button[@]}" "${start_client[@]}"
 settings=$(window_named 'Tarvo V1.1')
 for tab in "${tabs[@]}"; do
     click_client "$settings" "${tab#*:}" "$tab_row" "${settings_client[@]}"
-    capture "$settings" "$out/wine-settings-${tab%%:*}.png"
+    capture "$settings" "$out/wine-settings-${tab%%:*}$suffix.png"
 done
 echo "Rendered the windows of tarvo.exe under Wine into $out"

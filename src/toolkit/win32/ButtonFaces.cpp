@@ -41,27 +41,30 @@ void DrawBeneath(HWND button, HDC dc) {
     }
 }
 
-std::string ShownGlyph(const std::string& glyph, bool disabled) {
+std::string ShownGlyph(const std::string& glyph, bool disabled, int dpi) {
     const std::string greyed = glyph + "-disabled";
-    return disabled && PictureBitmap(greyed) != nullptr ? greyed : glyph;
+    return disabled && PictureBitmap(greyed, dpi) != nullptr ? greyed : glyph;
 }
 
-// The glyph and the caption, centred together; moved down and right by shift while the button is down.
+// The glyph and the caption, centred together; moved down and right by shift (at 96 DPI) while the button is
+// down.
 void DrawContent(const DRAWITEMSTRUCT& item, const std::string& glyph, int shift) {
     const bool disabled = (item.itemState & ODS_DISABLED) != 0;
-    const std::string picture = ShownGlyph(glyph, disabled);
-    const SIZE pictureSize = glyph.empty() ? SIZE{0, 0} : PictureSize(picture);
+    const int dpi = DpiOf(item.hwndItem);
+    const std::string picture = ShownGlyph(glyph, disabled, dpi);
+    const SIZE pictureSize = glyph.empty() ? SIZE{0, 0} : PictureSize(picture, dpi);
     const std::wstring caption = WindowTextOf(item.hwndItem);
     HGDIOBJ font =
         SelectObject(item.hDC, reinterpret_cast<HGDIOBJ>(SendMessageW(item.hwndItem, WM_GETFONT, 0, 0)));
     SIZE textSize{0, 0};
     GetTextExtentPoint32W(item.hDC, caption.c_str(), int(caption.size()), &textSize);
-    const int gap = pictureSize.cx > 0 && textSize.cx > 0 ? 4 : 0;
-    int left = (item.rcItem.left + item.rcItem.right - pictureSize.cx - gap - textSize.cx) / 2 + shift;
-    const int middle = (item.rcItem.top + item.rcItem.bottom) / 2 + shift;
+    const int gap = pictureSize.cx > 0 && textSize.cx > 0 ? Scaled(4, dpi) : 0;
+    const int moved = Scaled(shift, dpi);
+    int left = (item.rcItem.left + item.rcItem.right - pictureSize.cx - gap - textSize.cx) / 2 + moved;
+    const int middle = (item.rcItem.top + item.rcItem.bottom) / 2 + moved;
     if (pictureSize.cx > 0) {
         const int top = middle - pictureSize.cy / 2;
-        DrawPicture(item.hDC, picture, RECT{left, top, left + pictureSize.cx, top + pictureSize.cy});
+        DrawPicture(item.hDC, picture, RECT{left, top, left + pictureSize.cx, top + pictureSize.cy}, dpi);
         left += pictureSize.cx + gap;
     }
     if (!caption.empty()) {
@@ -79,7 +82,8 @@ void DrawRaised(const DRAWITEMSTRUCT& item, const std::string& glyph) {
     DrawContent(item, glyph, pushed ? 1 : 0);
     if ((item.itemState & ODS_FOCUS) != 0 && (item.itemState & ODS_NOFOCUSRECT) == 0) {
         RECT focus = item.rcItem;
-        InflateRect(&focus, -4, -4);
+        const int inset = Scaled(4, DpiOf(item.hwndItem));
+        InflateRect(&focus, -inset, -inset);
         DrawFocusRect(item.hDC, &focus);
     }
 }

@@ -34,7 +34,7 @@ HWND MakeList(Handle* parent, const FontChoice* font) {
     HWND list =
         MakeChild(WC_COMBOBOXW, DWORD(ListKind(false)) | CBS_AUTOHSCROLL | WS_VSCROLL | WS_TABSTOP, parent);
     if (font != nullptr)
-        SendMessageW(list, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(*font)), FALSE);
+        SendMessageW(list, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(*font, DpiOf(Hwnd(parent)))), FALSE);
     SendMessageW(list, CB_SETMINVISIBLE, kShownEntries, 0);
     return list;
 }
@@ -94,8 +94,9 @@ void FitDropDown(HWND list) {
     SetWindowPos(list, nullptr, 0, 0, field.right - field.left,
                  field.bottom - field.top + std::clamp(count, 1, kShownEntries) * entryHeight + 2,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    const int scrollBar = count > kShownEntries ? GetSystemMetrics(SM_CXVSCROLL) : 0;
-    SendMessageW(list, CB_SETDROPPEDWIDTH, WidestEntry(list) + 4 * GetSystemMetrics(SM_CXEDGE) + scrollBar,
+    const int dpi = DpiOf(list);
+    const int scrollBar = count > kShownEntries ? SystemMetric(SM_CXVSCROLL, dpi) : 0;
+    SendMessageW(list, CB_SETDROPPEDWIDTH, WidestEntry(list) + 4 * SystemMetric(SM_CXEDGE, dpi) + scrollBar,
                  0);
 }
 

@@ -50,7 +50,7 @@ const wchar_t* ContainerClass() {
 
 HFONT FontOfWindow(HWND window) {
     auto font = reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0));
-    return font != nullptr ? font : FontOf(kWindowFont);
+    return font != nullptr ? font : FontOf(kWindowFont, DpiOf(window));
 }
 
 HWND MakeChild(const wchar_t* windowClass, DWORD style, Handle* parent, DWORD exStyle) {

@@ -76,6 +76,7 @@ Control::Control(Form& owner, std::string name, Handle* widget)
 
 Control::~Control() {
     owner_.Forget(*this);
+    ForgetPlace(*this);
     SetControlOf(Hwnd(widget_), nullptr);
 }
 
@@ -112,8 +113,9 @@ void Control::RefreshToolTip() {
     EnumChildWindows(Hwnd(widget_), AddTool, reinterpret_cast<LPARAM>(&tool));
 }
 
+// The place is given at 96 DPI; the window lies there at its own DPI.
 void Control::SetBounds(int left, int top, int width, int height) {
-    SetWindowPos(Hwnd(widget_), nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+    PlaceAtDpi(*this, left, top, width, height);
 }
 
 void Control::SetTabStop(bool tabStop) {

@@ -6,6 +6,7 @@
 #include "toolkit/win32/Native.h"
 
 #include <commctrl.h>
+#include <optional>
 #include <vector>
 
 namespace tk {
@@ -36,15 +37,16 @@ void SetIcons(HWND window, HICON big, HICON small) {
 }
 
 void SetProgramIcon(HWND window) {
-    SetIcons(window, ProgramIcon(GetSystemMetrics(SM_CXICON)), ProgramIcon(GetSystemMetrics(SM_CXSMICON)));
+    const int dpi = DpiOf(window);
+    SetIcons(window, ProgramIcon(SystemMetric(SM_CXICON, dpi)), ProgramIcon(SystemMetric(SM_CXSMICON, dpi)));
 }
 
-// An icon of a picture, its transparency in its alpha.
-HICON IconOfPicture(const std::string& picture) {
-    HBITMAP colour = PictureBitmap(picture);
+// An icon of a picture at a DPI, its transparency in its alpha.
+HICON IconOfPicture(const std::string& picture, int dpi) {
+    HBITMAP colour = PictureBitmap(picture, dpi);
     if (colour == nullptr)
         return nullptr;
-    const SIZE size = PictureSize(picture);
+    const SIZE size = PictureSize(picture, dpi);
     const std::vector<BYTE> opaque(std::size_t((size.cx + 15) / 16 * 2 * size.cy), 0);
     HBITMAP mask = CreateBitmap(size.cx, size.cy, 1, 1, opaque.data());
     ICONINFO info{TRUE, 0, 0, mask, colour};
@@ -81,6 +83,7 @@ public:
         : form_(form), style_(StyleFor(border)), exStyle_(ExStyleFor(border)) {
         window_ = CreateWindowExW(exStyle_, FormClass(), L"", style_, CW_USEDEFAULT, CW_USEDEFAULT, 0, 0,
                                   nullptr, nullptr, Instance(), nullptr);
+        KeepDpi(window_, InitialDpi(window_));
         client_ = CreateWindowExW(WS_EX_CONTROLPARENT, ContainerClass(), L"",
                                   WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, 0, 0, window_, nullptr,
                                   Instance(), nullptr);
@@ -93,6 +96,7 @@ public:
     }
     ~FormWidget() {
         RemovePropW(window_, kFormProperty);
+        ForgetDpi(window_);
         DestroyWindow(window_);
     }
     FormWidget(const FormWidget&) = delete;
@@ -103,9 +107,12 @@ public:
     HWND Window() const { return window_; }
     HWND Client() const { return client_; }
 
+    // The size is given at 96 DPI.
     void SetClientSize(int width, int height) {
-        RECT frame{0, 0, width, height};
-        AdjustWindowRectEx(&frame, style_, FALSE, exStyle_);
+        clientSize_ = SIZE{width, height};
+        const int dpi = DpiOf(window_);
+        RECT frame{0, 0, Scaled(width, dpi), Scaled(height, dpi)};
+        AdjustFrame(frame, style_, exStyle_, dpi);
         SetWindowPos(window_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
                      SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
@@ -183,9 +190,44 @@ private:
         case WM_SIZE:
             MoveWindow(client_, 0, 0, LOWORD(lParam), HIWORD(lParam), TRUE);
             return false;
+        case WM_DPICHANGED:
+            MoveToDpi(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+            return true;
         default:
             return false;
         }
+    }
+
+    // On a screen of another DPI the window takes the rectangle the system suggests there, and its controls
+    // their fonts, places and pictures at that DPI. The fonts come first: a control sized to its caption is
+    // measured in its new font. Where the frame that the system draws at the new DPI is not the one it
+    // suggested the rectangle for (a system that scales no frames), the client area keeps the layout's size
+    // at the DPI all the same.
+    void MoveToDpi(int dpi, const RECT& suggested) {
+        KeepDpi(window_, dpi);
+        RefontAtDpi(window_, dpi);
+        for (const auto& control : form_.controls_)
+            PlaceAgain(*control);
+        if (programIcon)
+            SetProgramIcon(window_);
+        SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                     suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+        if (clientSize_)
+            FitClient(Scaled(clientSize_->cx, dpi), Scaled(clientSize_->cy, dpi));
+        RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    }
+
+    // Sizes the window so that its client area has the size, within the frame the system draws.
+    void FitClient(int width, int height) {
+        RECT frame{};
+        RECT client{};
+        GetWindowRect(window_, &frame);
+        GetClientRect(window_, &client);
+        if (client.right == width && client.bottom == height)
+            return;
+        SetWindowPos(window_, nullptr, 0, 0, frame.right - frame.left + width - client.right,
+                     frame.bottom - frame.top + height - client.bottom,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
 
     // The window's middle on the work area's middle.
@@ -218,6 +260,7 @@ private:
     HWND window_ = nullptr;
     HWND client_ = nullptr;
     HWND toolTips_ = nullptr;
+    std::optional<SIZE> clientSize_; // at 96 DPI, as the window's layout gives it
     bool shownBefore_ = false;
 };
 
@@ -271,14 +314,15 @@ void Form::SetClientSize(int width, int height) {
 }
 
 void Form::SetFont(const FontChoice& font) {
-    SendMessageW(widget_->Client(), WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(font)), TRUE);
+    SendMessageW(widget_->Client(), WM_SETFONT,
+                 reinterpret_cast<WPARAM>(FontOf(font, DpiOf(widget_->Window()))), TRUE);
 }
 
 // The program's icon ("icon", drawn at 32 pixels) is taken at the sides the system shows it at.
 void Form::SetIcon(const std::string& picture) {
     if (picture == "icon")
         return SetProgramIcon(widget_->Window());
-    HICON icon = IconOfPicture(picture);
+    HICON icon = IconOfPicture(picture, DpiOf(widget_->Window()));
     SetIcons(widget_->Window(), icon, icon);
 }
 
@@ -319,6 +363,7 @@ Control* Form::WindowFocus() const {
     return widget_->Focused();
 }
 
+// The width is given at 96 DPI, as the layouts' are.
 int Form::TextWidth(const std::string& text) const {
     HDC context = GetDC(widget_->Client());
     HGDIOBJ previous = SelectObject(context, FontOfWindow(widget_->Client()));
@@ -327,7 +372,7 @@ int Form::TextWidth(const std::string& text) const {
     GetTextExtentPoint32W(context, shown.c_str(), int(shown.size()), &size);
     SelectObject(context, previous);
     ReleaseDC(widget_->Client(), context);
-    return size.cx;
+    return Unscaled(int(size.cx), DpiOf(widget_->Client()));
 }
 
 } // namespace tk

@@ -24,14 +24,11 @@ constexpr int kSpacing = 6;
 // tells of it.
 constexpr UINT kFollowLink = WM_APP + 1;
 
-int Scaled(int size) {
-    static const int dpi = [] {
-        const HDC screen = GetDC(nullptr);
-        const int perInch = GetDeviceCaps(screen, LOGPIXELSY);
-        ReleaseDC(nullptr, screen);
-        return perInch;
-    }();
-    return MulDiv(size, dpi, 96);
+// The rich edit draws its text at the DPI of its device context, the system's: on a screen of another DPI
+// it zooms by the difference.
+void ZoomText(HWND richEdit, int dpi) {
+    const bool other = dpi != SystemDpi();
+    SendMessageW(richEdit, EM_SETZOOM, other ? WPARAM(dpi) : 0, other ? LPARAM(SystemDpi()) : 0);
 }
 
 // The whole help file; none when it cannot be read.
@@ -76,11 +73,13 @@ void RegisterClassOnce(WNDPROC procedure) {
 HelpWindow::HelpWindow() {
     RegisterClassOnce(&HelpWindow::Procedure);
     window_ = CreateWindowExW(0, kClass, L"Tarvo Help", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CW_USEDEFAULT,
-                              CW_USEDEFAULT, Scaled(kWidth), Scaled(kHeight), nullptr, nullptr, Instance(),
-                              nullptr);
+                              CW_USEDEFAULT, 0, 0, nullptr, nullptr, Instance(), nullptr);
+    const int dpi = InitialDpi(window_);
+    KeepDpi(window_, dpi);
+    SetWindowPos(window_, nullptr, 0, 0, Scaled(kWidth, dpi), Scaled(kHeight, dpi),
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     SetWindowLongPtrW(window_, GWLP_USERDATA, LONG_PTR(this));
-    SendMessageW(window_, WM_SETICON, ICON_BIG, LPARAM(ProgramIcon(GetSystemMetrics(SM_CXICON))));
-    SendMessageW(window_, WM_SETICON, ICON_SMALL, LPARAM(ProgramIcon(GetSystemMetrics(SM_CXSMICON))));
+    SetIcons();
     back_ = MakeButton(L"Back");
     forward_ = MakeButton(L"Forward");
     contents_ = MakeButton(L"Contents");
@@ -95,7 +94,25 @@ HelpWindow::HelpWindow() {
 }
 
 HelpWindow::~HelpWindow() {
+    ForgetDpi(window_);
     DestroyWindow(window_);
+}
+
+void HelpWindow::SetIcons() {
+    const int dpi = DpiOf(window_);
+    SendMessageW(window_, WM_SETICON, ICON_BIG, LPARAM(ProgramIcon(SystemMetric(SM_CXICON, dpi))));
+    SendMessageW(window_, WM_SETICON, ICON_SMALL, LPARAM(ProgramIcon(SystemMetric(SM_CXSMICON, dpi))));
+}
+
+// On a screen of another DPI the window takes the rectangle the system suggests there (its layout follows
+// the new size), the texts their fonts at that DPI.
+void HelpWindow::MoveToDpi(int dpi, const RECT& suggested) {
+    KeepDpi(window_, dpi);
+    RefontAtDpi(window_, dpi);
+    ZoomText(text_, dpi);
+    SetIcons();
+    SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 HWND HelpWindow::MakeButton(const wchar_t* caption) {
@@ -150,6 +167,9 @@ LRESULT HelpWindow::Answer(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_SIZE:
         LayOut();
+        return 0;
+    case WM_DPICHANGED:
+        MoveToDpi(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
         return 0;
     case WM_CLOSE:
         ShowWindow(window_, SW_HIDE);
@@ -249,15 +269,16 @@ void HelpWindow::MoveFocus(HWND from, bool backwards) {
 void HelpWindow::LayOut() {
     RECT client{};
     GetClientRect(window_, &client);
-    const int margin = Scaled(kMargin);
-    const int width = Scaled(kButtonWidth);
-    const int height = Scaled(kButtonHeight);
+    const int dpi = DpiOf(window_);
+    const int margin = Scaled(kMargin, dpi);
+    const int width = Scaled(kButtonWidth, dpi);
+    const int height = Scaled(kButtonHeight, dpi);
     int left = margin;
     for (const HWND button : {back_, forward_, contents_}) {
         MoveWindow(button, left, margin, width, height, TRUE);
-        left += width + Scaled(kSpacing);
+        left += width + Scaled(kSpacing, dpi);
     }
-    const int top = margin + height + Scaled(kSpacing);
+    const int top = margin + height + Scaled(kSpacing, dpi);
     MoveWindow(text_, margin, top, std::max(0, int(client.right) - 2 * margin),
                std::max(0, int(client.bottom) - top - margin), TRUE);
     // The text keeps a margin inside its frame, as a page does.

@@ -45,6 +45,8 @@ private:
     void Go(const std::string& anchor);
     void ShowCurrent();
     void LayOut();
+    void SetIcons();
+    void MoveToDpi(int dpi, const RECT& suggested);
     void CentreOnActiveWindow();
 
     HWND window_ = nullptr;

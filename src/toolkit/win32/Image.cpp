@@ -11,7 +11,7 @@ void DrawStretched(HWND image, HDC dc, const std::string& picture) {
     RECT area;
     GetClientRect(image, &area);
     FillRect(dc, &area, GetSysColorBrush(COLOR_BTNFACE));
-    DrawPicture(dc, picture, area);
+    DrawPicture(dc, picture, area, DpiOf(image));
 }
 
 // The picture is drawn on the screen and also where a flat button above it shows it (WM_PRINTCLIENT).

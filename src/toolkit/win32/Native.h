@@ -14,6 +14,10 @@
 #define NOMINMAX
 #endif
 #include <windows.h>
+// Sent from Windows 8.1 on, which the headers for older systems do not name.
+#ifndef WM_DPICHANGED
+#define WM_DPICHANGED 0x02E0
+#endif
 
 // What the Win32 implementation of the toolkit shares between its files: the windows behind handles, the
 // hooks on their messages, the texts, fonts and pictures. Nothing outside toolkit/win32/ includes it but
@@ -87,8 +91,15 @@ const wchar_t* ContainerClass();
 // passes the focus on when its window gets WM_SETFOCUS.
 HWND MakeChild(const wchar_t* windowClass, DWORD style, Handle* parent, DWORD exStyle = 0);
 
-// The font a window draws its text in (WM_GETFONT), the window font where it has none of its own.
+// The font a window draws its text in (WM_GETFONT), the window font at its DPI where it has none of its own.
 HFONT FontOfWindow(HWND window);
+
+// The controls' places are kept at 96 DPI, as the layouts and the windows give them (Control::SetBounds),
+// so that a window moved to a screen of another DPI lays its controls out again there. A control that
+// the layout sized to its caption (NaturalSizeOf, then SetBounds) is measured again at the new DPI.
+void PlaceAtDpi(const Control& control, int left, int top, int width, int height);
+void PlaceAgain(const Control& control);
+void ForgetPlace(const Control& control);
 
 // Texts outside the toolkit are the bytes the files hold, in the ANSI code page as on the original
 // platform; the controls show them through the wide-character API.
@@ -117,17 +128,46 @@ private:
     std::wstring shown_;
 };
 
-// The font of a choice, made once and kept while the program runs.
-HFONT FontOf(const FontChoice& font);
+// The layouts give places, sizes and fonts at 96 dots an inch; a window shows them at its own DPI, which
+// follows the screen it lies on. Scaled is the one conversion every size of ours takes on its way to the
+// screen; Unscaled takes a measured size back, rounded up, so that what was measured still fits once
+// scaled again. At 96 DPI both leave a size as it is.
+inline constexpr int kLayoutDpi = 96;
+inline int Scaled(int size, int dpi) {
+    return MulDiv(size, dpi, kLayoutDpi);
+}
+int Unscaled(int pixels, int dpi);
 
-// A built-in picture (PictureFiles.h) as a 32-bit top-down bitmap with premultiplied alpha, made once and
-// kept; nullptr for an unknown name.
-HBITMAP PictureBitmap(const std::string& name);
-SIZE PictureSize(const std::string& name);
+// The DPI of the system's screens, the only one where the system has no DPI per screen (before Windows 8.1).
+int SystemDpi();
+// The DPI the system gives a new top-level window: that of its screen, or the system's.
+int InitialDpi(HWND window);
+// A top-level window of ours keeps the DPI it is shown at, from its making and then from each
+// WM_DPICHANGED, and forgets it before it goes.
+void KeepDpi(HWND topLevel, int dpi);
+void ForgetDpi(HWND topLevel);
+// The DPI a window is shown at: that of its top-level window.
+int DpiOf(HWND window);
+// A metric of the system (GetSystemMetrics) at a DPI, where the system has them per DPI.
+int SystemMetric(int index, int dpi);
+// The window rectangle of a window of those styles around a client rectangle, at a DPI.
+void AdjustFrame(RECT& frame, DWORD style, DWORD exStyle, int dpi);
+// The window and the windows in it take their fonts of ours made anew at the DPI.
+void RefontAtDpi(HWND window, int dpi);
+
+// The font of a choice at a DPI, made once and kept while the program runs.
+HFONT FontOf(const FontChoice& font, int dpi);
+// The choice a font of ours was made from; nullptr for a font that FontOf did not make.
+const FontChoice* ChoiceOfFont(HFONT font);
+
+// A built-in picture (PictureFiles.h) at a DPI, as a 32-bit top-down bitmap with premultiplied alpha, made
+// once and kept; nullptr for an unknown name. Its size is its size at 96 DPI scaled.
+HBITMAP PictureBitmap(const std::string& name, int dpi);
+SIZE PictureSize(const std::string& name, int dpi);
 // The program's icon at a side, from its pictures.
 HICON ProgramIcon(int side);
 // Draws a built-in picture stretched over a rectangle, blended over what is there by its alpha.
-void DrawPicture(HDC dc, const std::string& name, const RECT& into);
+void DrawPicture(HDC dc, const std::string& name, const RECT& into, int dpi);
 
 // The edit child of an editable list, which the user types into; nullptr for a pick-only list.
 HWND EditOf(const ComboBox& list);

@@ -14,6 +14,12 @@ namespace {
 // layout fit the row.
 constexpr int kTabPadding = 2;
 
+// The padding follows the DPI, which a new font (RefontAtDpi) comes with.
+void SetPadding(HWND tabs) {
+    const int dpi = DpiOf(tabs);
+    TabCtrl_SetPadding(tabs, Scaled(kTabPadding, dpi), Scaled(kTabPadding + 1, dpi));
+}
+
 // A page lies in the tab control's display area, below the tab row.
 void PlaceSheet(HWND tabs, HWND sheet) {
     RECT area;
@@ -98,8 +104,10 @@ PageControl::PageControl(Form& owner, std::string name, Handle* parent)
     : Control(owner, std::move(name),
               HandleOf(MakeChild(WC_TABCONTROLW, WS_TABSTOP | WS_CLIPCHILDREN, parent))) {
     ReflectNotifications(Hwnd(*this));
-    TabCtrl_SetPadding(Hwnd(*this), kTabPadding, kTabPadding + 1);
+    SetPadding(Hwnd(*this));
     HookMessages(Hwnd(*this), [this](UINT message, WPARAM, LPARAM, LRESULT&) {
+        if (message == WM_SETFONT)
+            SetPadding(Hwnd(*this));
         if (message == WM_SIZE)
             for (const TabSheet* page : pages_)
                 PlaceSheet(Hwnd(*this), Hwnd(*page));

@@ -3,6 +3,7 @@
 #include "toolkit/win32/Native.h"
 
 #include <map>
+#include <utility>
 #include <vector>
 #include <wincodec.h>
 #include <wrl/client.h>
@@ -46,17 +47,56 @@ ComPtr<IWICBitmapSource> DecodeFile(std::span<const unsigned char> file, REFWICP
     return converter;
 }
 
-// A picture as a 32-bit top-down DIB section, its alpha premultiplied or straight as format says.
-Decoded DecodePicture(const std::string& name, REFWICPixelFormatGUID format) {
-    const ComPtr<IWICBitmapSource> source = DecodeFile(PictureFile(name), format);
+// The picture's file drawn at the scale that suits the DPI, or else the one at 100 percent.
+std::span<const unsigned char> FileFor(const std::string& name, int dpi) {
+    const auto suited = PictureFile(name, PictureScaleFor(dpi * 100 / kLayoutDpi));
+    return suited.empty() ? PictureFile(name) : suited;
+}
+
+// The picture's size at 96 DPI: that of its file at 100 percent.
+SIZE LayoutSize(const std::string& name) {
+    static std::map<std::string, SIZE> sizes;
+    if (const auto found = sizes.find(name); found != sizes.end())
+        return found->second;
+    const ComPtr<IWICBitmapSource> source = DecodeFile(PictureFile(name), GUID_WICPixelFormat32bppPBGRA);
     UINT width = 0;
     UINT height = 0;
-    if (source == nullptr || FAILED(source->GetSize(&width, &height)) || width == 0 || height == 0)
+    if (source != nullptr)
+        source->GetSize(&width, &height);
+    return sizes.emplace(name, SIZE{LONG(width), LONG(height)}).first->second;
+}
+
+// The picture at its size at 96 DPI scaled to the DPI: the file drawn for the DPI's scale as it is, a file
+// of another scale resized by the imaging component.
+ComPtr<IWICBitmapSource> SourceAt(const std::string& name, REFWICPixelFormatGUID format, int dpi,
+                                  SIZE& size) {
+    const SIZE layout = LayoutSize(name);
+    size = {Scaled(layout.cx, dpi), Scaled(layout.cy, dpi)};
+    ComPtr<IWICBitmapSource> source = DecodeFile(FileFor(name, dpi), format);
+    UINT width = 0;
+    UINT height = 0;
+    if (source == nullptr || size.cx <= 0 || size.cy <= 0 || FAILED(source->GetSize(&width, &height)))
+        return nullptr;
+    if (LONG(width) == size.cx && LONG(height) == size.cy)
+        return source;
+    ComPtr<IWICBitmapScaler> scaler;
+    if (FAILED(ImagingFactory()->CreateBitmapScaler(&scaler)) ||
+        FAILED(
+            scaler->Initialize(source.Get(), UINT(size.cx), UINT(size.cy), WICBitmapInterpolationModeFant)))
+        return nullptr;
+    return scaler;
+}
+
+// A picture as a 32-bit top-down DIB section at the DPI, its alpha premultiplied or straight as format says.
+Decoded DecodePicture(const std::string& name, REFWICPixelFormatGUID format, int dpi) {
+    SIZE size{0, 0};
+    const ComPtr<IWICBitmapSource> source = SourceAt(name, format, dpi, size);
+    if (source == nullptr)
         return {};
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = LONG(width);
-    info.bmiHeader.biHeight = -LONG(height);
+    info.bmiHeader.biWidth = size.cx;
+    info.bmiHeader.biHeight = -size.cy;
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
@@ -64,24 +104,26 @@ Decoded DecodePicture(const std::string& name, REFWICPixelFormatGUID format) {
     HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
     if (bitmap == nullptr)
         return {};
-    const UINT stride = width * 4;
-    if (FAILED(source->CopyPixels(nullptr, stride, stride * height, static_cast<BYTE*>(bits)))) {
+    const UINT stride = UINT(size.cx) * 4;
+    if (FAILED(source->CopyPixels(nullptr, stride, stride * UINT(size.cy), static_cast<BYTE*>(bits)))) {
         DeleteObject(bitmap);
         return {};
     }
-    return {bitmap, {LONG(width), LONG(height)}};
+    return {bitmap, size};
 }
 
-const Decoded& Picture(const std::string& name) {
-    static std::map<std::string, Decoded> decoded;
-    if (const auto found = decoded.find(name); found != decoded.end())
+const Decoded& Picture(const std::string& name, int dpi) {
+    static std::map<std::pair<std::string, int>, Decoded> decoded;
+    const auto key = std::make_pair(name, dpi);
+    if (const auto found = decoded.find(key); found != decoded.end())
         return found->second;
-    return decoded.emplace(name, DecodePicture(name, GUID_WICPixelFormat32bppPBGRA)).first->second;
+    return decoded.emplace(key, DecodePicture(name, GUID_WICPixelFormat32bppPBGRA, dpi)).first->second;
 }
 
-// An icon's colours carry straight alpha, which the system premultiplies itself.
+// An icon's colours carry straight alpha, which the system premultiplies itself. Each side of the icon is a
+// picture of its own, drawn for it.
 HICON MakeIcon(const std::string& name) {
-    const Decoded colours = DecodePicture(name, GUID_WICPixelFormat32bppBGRA);
+    const Decoded colours = DecodePicture(name, GUID_WICPixelFormat32bppBGRA, kLayoutDpi);
     if (colours.bitmap == nullptr)
         return nullptr;
     const std::vector<BYTE> clear(size_t((colours.size.cx + 15) / 16 * 2 * colours.size.cy), 0);
@@ -95,16 +137,16 @@ HICON MakeIcon(const std::string& name) {
 
 } // namespace
 
-HBITMAP PictureBitmap(const std::string& name) {
-    return Picture(name).bitmap;
+HBITMAP PictureBitmap(const std::string& name, int dpi) {
+    return Picture(name, dpi).bitmap;
 }
 
-SIZE PictureSize(const std::string& name) {
-    return Picture(name).size;
+SIZE PictureSize(const std::string& name, int dpi) {
+    return Picture(name, dpi).size;
 }
 
-void DrawPicture(HDC dc, const std::string& name, const RECT& into) {
-    const Decoded& picture = Picture(name);
+void DrawPicture(HDC dc, const std::string& name, const RECT& into, int dpi) {
+    const Decoded& picture = Picture(name, dpi);
     if (picture.bitmap == nullptr)
         return;
     HDC source = CreateCompatibleDC(dc);
