@@ -68,7 +68,8 @@ for program in tarvo.exe tarvo-start.exe; do
     grep -q 'name="Microsoft.Windows.Common-Controls" version="6.0.0.0"' "$work/resources" ||
         fail "$program asks for no common controls of version 6"
     grep -q 'level="asInvoker"' "$work/resources" || fail "$program may ask for elevation"
-    grep -q '<dpiAware[^>]*>true<' "$work/resources" || fail "$program is not DPI aware"
+    grep -q '<dpiAware[^>]*>true/pm<' "$work/resources" && grep -q '>PerMonitorV2, PerMonitor<' "$work/resources" ||
+        fail "$program is not per-monitor DPI aware"
     strings -el -n 3 "$work/resources" | grep -qx "$version" || fail "$program names no version $version"
     pictures=$(grep -ao IHDR "$work/resources" | wc -l)
     [ "$pictures" -ge 8 ] || fail "$program's icon holds $pictures pictures, not one for each of the 8 sides"
