@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The windows on a screen of twice the density of pixels show the pictures drawn for it, in the size of
-// their layout. They open on such a screen (the first of dense-and-plain-screens.json, which this test's
-// offscreen platform is started with); the second screen, beside it, is of the plain density.
+// their layout, laid out whole as on a screen of the plain density. They open on such a screen (the first of
+// dense-and-plain-screens.json, which this test's offscreen platform is started with); the second screen,
+// beside it, is of the plain density.
 #include "DrawPictures.h"
 #include "support/Program.h"
+#include "support/ShippedNames.h"
 #include "support/UserInput.h"
+#include "support/qt/LaidOut.h"
 #include "support/qt/PixelsApart.h"
+#include "toolkit/qt/HelpViewer.h"
 #include "toolkit/qt/Widgets.h"
 
 #include <QAbstractButton>
@@ -28,6 +32,9 @@ protected:
     void SetUp() override {
         ASSERT_EQ(QGuiApplication::screens().size(), 2);
         ASSERT_EQ(QGuiApplication::primaryScreen()->devicePixelRatio(), 2);
+        // The lists hold the names the program ships, whose widths the layouts leave room for.
+        WriteShippedNames(program.dir.File("Tarvo.dat"));
+        WriteBytes(program.dir.File("Tarvo.ini"), ReadBytes(TARVO_RESOURCES "/Tarvo.ini"));
         program.Start();
         s = program.dlgStart.get();
         ASSERT_TRUE(user::ShowActive(*s));
@@ -65,6 +72,27 @@ protected:
         EXPECT_EQ(PixelsApart(glyph, pictures::DrawPicture(picture, scale)), 0);
     }
 
+    // Moves the window to a place on a screen of the ratio, and waits until it shows there.
+    static bool MoveTo(QWidget& window, const QPoint& place, qreal ratio) {
+        window.move(place);
+        return QTest::qWaitFor([&] { return window.devicePixelRatioF() == ratio; });
+    }
+
+    static QPoint OnThePlainScreen() {
+        return QGuiApplication::screens()[1]->geometry().topLeft() + QPoint(50, 50);
+    }
+
+    // The window on the dense screen is the size in layout units that it is on the plain one, and twice that
+    // in pixels.
+    static void ExpectItsPlainSizeInTwiceThePixels(QWidget& window) {
+        const QPoint dense = window.pos();
+        ASSERT_TRUE(MoveTo(window, OnThePlainScreen(), 1));
+        const QSize plain = window.size();
+        ASSERT_TRUE(MoveTo(window, dense, 2));
+        EXPECT_EQ(window.size(), plain);
+        EXPECT_EQ(window.grab().size(), plain * 2) << "in pixels";
+    }
+
     Program program;
     TdlgStart* s = nullptr;
 };
@@ -89,12 +117,35 @@ TEST_F(DenseScreen, TheSettingsWindowShowsItsGlyphsAndIconDrawnAtTwiceTheScale) 
 TEST_F(DenseScreen, AWindowMovedToAScreenOfAnotherDensityTakesThePicturesDrawnForIt) {
     QWidget& window = *tk::QtWidget(*s);
     const QPoint dense = window.pos();
-    window.move(QGuiApplication::screens()[1]->geometry().topLeft() + QPoint(50, 50));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.devicePixelRatioF() == 1; }));
+    ASSERT_TRUE(MoveTo(window, OnThePlainScreen(), 1));
     ExpectStartPicturesAt(100);
-    window.move(dense);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.devicePixelRatioF() == 2; }));
+    ASSERT_TRUE(MoveTo(window, dense, 2));
     ExpectStartPicturesAt(200);
+}
+
+TEST_F(DenseScreen, TheStartWindowIsLaidOutWholeInItsPlainSize) {
+    ExpectItsPlainSizeInTwiceThePixels(*tk::QtWidget(*s));
+    ExpectLaidOut(*tk::QtWidget(*s));
+}
+
+TEST_F(DenseScreen, TheSettingsWindowIsLaidOutWholeInItsPlainSizeOnEachPage) {
+    TformMain& settings = *program.formMain;
+    ASSERT_TRUE(user::ShowActive(settings));
+    ExpectItsPlainSizeInTwiceThePixels(*tk::QtWidget(settings));
+    for (tk::TabSheet* page :
+         {settings.tsSetup, settings.tsQuake, settings.tsOpenGL, settings.ts3Dfx, settings.tsDisc}) {
+        SCOPED_TRACE(page->Name());
+        settings.PageControl1->SetActivePage(*page);
+        ExpectLaidOut(*tk::QtWidget(settings));
+    }
+}
+
+TEST_F(DenseScreen, TheHelpViewerIsLaidOutWholeInItsPlainSize) {
+    tk::HelpViewer help;
+    help.Open(TARVO_RESOURCES "/Tarvo.hlp", {0, "HelpContents1"});
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&help.Window()));
+    ExpectItsPlainSizeInTwiceThePixels(help.Window());
+    ExpectLaidOut(help.Window());
 }
 
 } // namespace

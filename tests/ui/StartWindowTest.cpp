@@ -4,16 +4,16 @@
 #include "support/FakeGameRecord.h"
 #include "support/GlideEnvironment.h"
 #include "support/Program.h"
+#include "support/ShippedNames.h"
 #include "support/UserInput.h"
+#include "support/qt/LaidOut.h"
 #include "toolkit/qt/Widgets.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
-#include <QStyleOptionComboBox>
 #include <QTest>
 #include <csignal>
 #include <cstdlib>
-#include <fstream>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -357,42 +357,14 @@ TEST_F(StartWindow, AFailedLaunchLeavesBothWindowsUsable) {
     EXPECT_THAT(Started().arguments, Contains("-quake"));
 }
 
-// The configuration names the program ships, from the source of its data file.
-std::vector<std::string> ShippedNames() {
-    std::ifstream in(TARVO_RESOURCES "/Tarvo.json");
-    std::vector<std::string> names;
-    const std::string key = "\"name\": \"";
-    for (std::string line; std::getline(in, line);)
-        if (const auto at = line.find(key); at != std::string::npos)
-            names.push_back(line.substr(at + key.size(), line.rfind('"') - at - key.size()));
-    return names;
-}
-
 TEST(StartWindowNames, TheShippedNamesFitAndAWideEntryOpensWide) {
     Site site;
     std::filesystem::remove(site.program.dir.File("Tarvo.dat"));
-    const auto names = ShippedNames();
-    ASSERT_EQ(names.size(), 5u);
-    for (int i = 0; i < 5; ++i) {
-        store::TCfgRecord record;
-        record.SetInteger(store::CfgField::Index, i);
-        record.SetText(store::CfgField::Name, names[std::size_t(i)]);
-        store::WriteRecord(site.program.dir.File("Tarvo.dat"), i, record);
-    }
+    ASSERT_EQ(ShippedNames().size(), 5u);
+    WriteShippedNames(site.program.dir.File("Tarvo.dat"));
     site.StartShown();
-    QComboBox* combo = tk::QtCombo(*site.s->cmbLaunchConfig);
-    QStyleOptionComboBox option;
-    option.initFrom(combo);
-    const int field = combo->style()
-                          ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo)
-                          .width();
-    for (int i = 0; i < 5; ++i) {
-        // The widened entry is drawn from its left edge: the name must end inside the field.
-        const QString shown = combo->itemText(i);
-        const QString upToName = shown.left(shown.lastIndexOf(QString::fromStdString(names[std::size_t(i)])) +
-                                            qsizetype(names[std::size_t(i)].size()));
-        EXPECT_LE(combo->fontMetrics().horizontalAdvance(upToName), field) << names[std::size_t(i)];
-    }
+    ASSERT_EQ(site.s->cmbLaunchConfig->Count(), 5);
+    ExpectEntriesWhole(*tk::QtCombo(*site.s->cmbLaunchConfig));
 
     const std::string wide = "A modification whose name is much wider than its list";
     site.s->cmbLaunchMod->SetItems({"Normal Game", wide});
