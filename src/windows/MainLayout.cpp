@@ -115,7 +115,7 @@ const std::array kMain{
     Row{Kind::CheckBox, "chbPal", "GroupBox6", 10, 41, 97, 17, "Palette shifting",
         "Shifting of palette when shooting, underwater, with quad..."},
     Row{Kind::GroupBox, "GroupBox5", "tsOpenGL", 172, 107, 125, 82, " Rendering ", "", 0, &kGroupFont},
-    Row{Kind::CheckBox, "chbZbuf", "GroupBox5", 11, 20, 83, 17, "Clear Z-buffer",
+    Row{Kind::CheckBox, "chbZbuf", "GroupBox5", 11, 20, 84, 17, "Clear Z-buffer",
         "Avoiding this will give a few % speedup at the expense of half the precision", 0, nullptr, "", "",
         8},
     Row{Kind::CheckBox, "chbVert", "GroupBox5", 11, 39, 108, 16, "Colinear vertexes",
