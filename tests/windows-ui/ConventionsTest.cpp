@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The program's windows as Windows' own conventions have them: Tab stops once at a group of radio buttons
+// and the arrows move in it.
+#include "support/OpenSettings.h"
+#include "support/win32/RealInput.h"
+#include "toolkit/win32/Native.h"
+
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+
+// The program with the shipped catalogue, its settings window opened from the start window.
+class Conventions : public ::testing::Test {
+protected:
+    Conventions() {
+        WriteBytes(program.dir.File("Tarvo.ini"), ReadBytes(TARVO_RESOURCES "/Tarvo.ini"));
+        program.Start();
+        f = program.formMain;
+        start = program.dlgStart.get();
+    }
+
+    // A key pressed where the focus is.
+    static void Press(UINT key, unsigned modifiers = user::win32::kNoModifier) {
+        user::win32::PressKey(GetFocus(), key, modifiers, key != VK_TAB);
+    }
+
+    Program program;
+    TformMain* f;
+    TdlgStart* start;
+};
+
+TEST_F(Conventions, TabStopsOnceAtTheHudPairAndTheArrowsMoveTheChoiceInIt) {
+    ASSERT_TRUE(OpenSettings(program));
+    user::ClickTab(*f->PageControl1, *f->tsQuake);
+    ASSERT_TRUE(f->rbtnlHUD->Checked());
+    f->chbStatus->SetFocus();
+    Press(VK_TAB);
+    EXPECT_TRUE(user::SeesFocus(*f->rbtnlHUD)) << "Tab comes to the checked one";
+    Press(VK_TAB);
+    EXPECT_TRUE(user::SeesFocus(*f->edtPushLat)) << "and goes on past the pair";
+    Press(VK_TAB, user::win32::kShift);
+    EXPECT_TRUE(user::SeesFocus(*f->rbtnlHUD));
+
+    Press(VK_DOWN);
+    EXPECT_TRUE(user::SeesFocus(*f->rbtnrHUD));
+    EXPECT_TRUE(f->rbtnrHUD->Checked()) << "the arrow moves the choice";
+    EXPECT_FALSE(f->rbtnlHUD->Checked());
+    Press(VK_TAB, user::win32::kShift);
+    EXPECT_TRUE(user::SeesFocus(*f->chbStatus)) << "Shift+Tab leaves the pair at once";
+    Press(VK_TAB);
+    EXPECT_TRUE(user::SeesFocus(*f->rbtnrHUD)) << "Tab comes to the one checked now";
+
+    Press(VK_DOWN);
+    EXPECT_TRUE(user::SeesFocus(*f->rbtnlHUD)) << "the arrows go round";
+    EXPECT_TRUE(f->rbtnlHUD->Checked());
+    Press(VK_UP);
+    EXPECT_TRUE(user::SeesFocus(*f->rbtnrHUD));
+    EXPECT_TRUE(f->rbtnrHUD->Checked());
+    EXPECT_FALSE(f->rbtnlHUD->Checked());
+}
+
+} // namespace
