@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's windows as Windows' own conventions have them: Tab stops once at a group of radio buttons
-// and the arrows move in it.
+// and the arrows move in it, and the picture buttons are named for screen readers.
 #include "support/OpenSettings.h"
 #include "support/win32/RealInput.h"
 #include "toolkit/win32/Native.h"
@@ -30,6 +30,20 @@ protected:
     TdlgStart* start;
 };
 
+// The window's pixels as the screen shows them, row by row.
+std::vector<COLORREF> ShownPixels(HWND window) {
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    RECT client{};
+    GetClientRect(window, &client);
+    HDC screen = GetDC(window);
+    std::vector<COLORREF> pixels;
+    for (int y = 0; y < client.bottom; ++y)
+        for (int x = 0; x < client.right; ++x)
+            pixels.push_back(GetPixel(screen, x, y));
+    ReleaseDC(window, screen);
+    return pixels;
+}
+
 TEST_F(Conventions, TabStopsOnceAtTheHudPairAndTheArrowsMoveTheChoiceInIt) {
     ASSERT_TRUE(OpenSettings(program));
     user::ClickTab(*f->PageControl1, *f->tsQuake);
@@ -58,6 +72,24 @@ TEST_F(Conventions, TabStopsOnceAtTheHudPairAndTheArrowsMoveTheChoiceInIt) {
     EXPECT_TRUE(user::SeesFocus(*f->rbtnrHUD));
     EXPECT_TRUE(f->rbtnrHUD->Checked());
     EXPECT_FALSE(f->rbtnlHUD->Checked());
+}
+
+// A screen reader says a button's window text; the pictures show it already, so it is not drawn again.
+TEST_F(Conventions, ThePictureButtonsAreNamedAsTheirPicturesAndShowThePictureAlone) {
+    ASSERT_TRUE(OpenSettings(program));
+    const std::vector<std::pair<const tk::Button*, std::string>> named{
+        {start->btnTools, "Tools"},      {start->BitBtn1, "Tools"},   {start->rbtnLaunch, "LAUNCH!"},
+        {start->rbtnQSpy, "QUAKESPY"},   {start->sbtnClose, "CLOSE"}, {f->btnNewCfg, "New config"},
+        {f->btnDelCfg, "Delete config"}, {f->btnQdir, "Browse"},      {f->btnQspy, "Browse"},
+    };
+    for (const auto& [button, name] : named) {
+        EXPECT_EQ(tk::FromWide(tk::WindowTextOf(tk::Hwnd(*button))), name) << button->Name();
+        EXPECT_EQ(button->Caption(), "") << button->Name() << " has no caption of its own";
+    }
+    const HWND settingsButton = tk::Hwnd(*f->btnQdir);
+    const std::vector<COLORREF> shown = ShownPixels(settingsButton);
+    SetWindowTextW(settingsButton, L"");
+    EXPECT_EQ(ShownPixels(settingsButton), shown) << "the name is not drawn";
 }
 
 } // namespace

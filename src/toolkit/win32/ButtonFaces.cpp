@@ -8,6 +8,7 @@
 
 namespace tk {
 namespace {
+constexpr const wchar_t* kNamedByGlyph = L"TarvoNamedByGlyph";
 
 bool Hovered(HWND button) {
     POINT at;
@@ -51,7 +52,7 @@ void DrawContent(const DRAWITEMSTRUCT& item, const std::string& glyph, int shift
     const bool disabled = (item.itemState & ODS_DISABLED) != 0;
     const std::string picture = ShownGlyph(glyph, disabled);
     const SIZE pictureSize = glyph.empty() ? SIZE{0, 0} : PictureSize(picture);
-    const std::wstring caption = WindowTextOf(item.hwndItem);
+    const std::wstring caption = NamedByGlyph(item.hwndItem) ? L"" : WindowTextOf(item.hwndItem);
     HGDIOBJ font =
         SelectObject(item.hDC, reinterpret_cast<HGDIOBJ>(SendMessageW(item.hwndItem, WM_GETFONT, 0, 0)));
     SIZE textSize{0, 0};
@@ -105,6 +106,26 @@ void DrawFace(HWND button, ButtonFace face, const std::string& glyph) {
             DrawRaised(item, glyph);
     });
     InvalidateRect(button, nullptr, FALSE);
+}
+
+void NameByGlyph(HWND button, const std::wstring& name) {
+    if (!NamedByGlyph(button))
+        HookMessages(button, [button](UINT message, WPARAM, LPARAM, LRESULT&) {
+            if (message == WM_NCDESTROY)
+                RemovePropW(button, kNamedByGlyph);
+            return false;
+        });
+    SetPropW(button, kNamedByGlyph, button);
+    SetWindowTextW(button, name.c_str());
+}
+
+bool NamedByGlyph(HWND button) {
+    return GetPropW(button, kNamedByGlyph) != nullptr;
+}
+
+void ShowCaption(HWND button, const std::wstring& caption) {
+    RemovePropW(button, kNamedByGlyph);
+    SetWindowTextW(button, caption.c_str());
 }
 
 // The face draws what lies beneath it, so the button's own erasing would only flicker.
