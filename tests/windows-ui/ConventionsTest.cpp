@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's windows as Windows' own conventions have them: Tab stops once at a group of radio buttons
-// and the arrows move in it, and the picture buttons are named for screen readers.
+// and the arrows move in it, the picture buttons are named for screen readers, and the fields share one
+// font.
 #include "support/OpenSettings.h"
 #include "support/win32/RealInput.h"
 #include "toolkit/win32/Native.h"
@@ -90,6 +91,13 @@ TEST_F(Conventions, ThePictureButtonsAreNamedAsTheirPicturesAndShowThePictureAlo
     const std::vector<COLORREF> shown = ShownPixels(settingsButton);
     SetWindowTextW(settingsButton, L"");
     EXPECT_EQ(ShownPixels(settingsButton), shown) << "the name is not drawn";
+}
+
+TEST_F(Conventions, TheCommandLineIsInTheFontOfTheOtherFields) {
+    ASSERT_TRUE(OpenSettings(program));
+    const HFONT font = tk::FontOfWindow(tk::Hwnd(*f->edtCmd));
+    for (const tk::Edit* field : {f->edtWdir, f->edtQSpyapp, f->edtMem})
+        EXPECT_EQ(tk::FontOfWindow(tk::Hwnd(*field)), font) << field->Name();
 }
 
 } // namespace
