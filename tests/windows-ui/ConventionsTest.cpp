@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's windows as Windows' own conventions have them: Tab stops once at a group of radio buttons
-// and the arrows move in it, the picture buttons are named for screen readers, and the fields share one
-// font.
+// and the arrows move in it, the picture buttons are named for screen readers, the fields share one font,
+// and every caption of a box shows whole in the font that stands in for MS Sans Serif.
 #include "support/OpenSettings.h"
 #include "support/win32/RealInput.h"
 #include "toolkit/win32/Native.h"
@@ -30,6 +30,46 @@ protected:
     TformMain* f;
     TdlgStart* start;
 };
+
+BOOL CALLBACK AddChild(HWND child, LPARAM list) {
+    reinterpret_cast<std::vector<HWND>*>(list)->push_back(child);
+    return TRUE;
+}
+
+std::vector<HWND> ChildrenOf(HWND top) {
+    std::vector<HWND> children;
+    EnumChildWindows(top, AddChild, reinterpret_cast<LPARAM>(&children));
+    return children;
+}
+
+bool IsBox(HWND window) {
+    wchar_t kind[16] = {};
+    GetClassNameW(window, kind, 16);
+    const LONG_PTR type = GetWindowLongPtrW(window, GWL_STYLE) & BS_TYPEMASK;
+    return lstrcmpiW(kind, L"Button") == 0 && (type == BS_AUTOCHECKBOX || type == BS_AUTORADIOBUTTON);
+}
+
+// How many pixels of the window's drawing, as it prints itself into a picture of its size, are of the
+// text's colour.
+int TextPixels(HWND window) {
+    RECT client{};
+    GetClientRect(window, &client);
+    HDC screen = GetDC(window);
+    HDC copy = CreateCompatibleDC(screen);
+    HBITMAP picture = CreateCompatibleBitmap(screen, client.right, client.bottom);
+    HGDIOBJ previous = SelectObject(copy, picture);
+    FillRect(copy, &client, GetSysColorBrush(COLOR_BTNFACE));
+    SendMessageW(window, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(copy), PRF_CLIENT);
+    int pixels = 0;
+    for (int y = 0; y < client.bottom; ++y)
+        for (int x = 0; x < client.right; ++x)
+            pixels += GetPixel(copy, x, y) == GetSysColor(COLOR_BTNTEXT);
+    SelectObject(copy, previous);
+    DeleteObject(picture);
+    DeleteDC(copy);
+    ReleaseDC(window, screen);
+    return pixels;
+}
 
 // The window's pixels as the screen shows them, row by row.
 std::vector<COLORREF> ShownPixels(HWND window) {
@@ -98,6 +138,26 @@ TEST_F(Conventions, TheCommandLineIsInTheFontOfTheOtherFields) {
     const HFONT font = tk::FontOfWindow(tk::Hwnd(*f->edtCmd));
     for (const tk::Edit* field : {f->edtWdir, f->edtQSpyapp, f->edtMem})
         EXPECT_EQ(tk::FontOfWindow(tk::Hwnd(*field)), font) << field->Name();
+}
+
+// Each box is drawn at its place and again with room to spare: its caption has as many pixels in both.
+TEST_F(Conventions, EveryCaptionOfABoxShowsWholeInItsFont) {
+    ASSERT_TRUE(OpenSettings(program));
+    int boxes = 0;
+    for (const HWND box : ChildrenOf(tk::Hwnd(*f))) {
+        if (!IsBox(box) || GetWindowTextLengthW(box) == 0)
+            continue;
+        ++boxes;
+        RECT placed{};
+        GetWindowRect(box, &placed);
+        const int shown = TextPixels(box);
+        SetWindowPos(box, nullptr, 0, 0, placed.right - placed.left + 60, placed.bottom - placed.top,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        EXPECT_EQ(shown, TextPixels(box)) << tk::FromWide(tk::WindowTextOf(box));
+        SetWindowPos(box, nullptr, 0, 0, placed.right - placed.left, placed.bottom - placed.top,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    EXPECT_EQ(boxes, 29);
 }
 
 } // namespace

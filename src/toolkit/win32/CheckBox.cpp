@@ -86,6 +86,44 @@ bool MoveInGroup(HWND radio, const MSG& key) {
     return true; // a group of one: the key moves nothing
 }
 
+// The width a box needs for its check mark, the gap after it and its caption, in its font: the button makes
+// the gap of half a digit and keeps a margin of its own, which a whole digit holds.
+int NeededWidth(HWND box) {
+    const std::wstring caption = WindowTextOf(box);
+    if (caption.empty())
+        return 0;
+    const HDC context = GetDC(box);
+    const HGDIOBJ previous = SelectObject(context, FontOfWindow(box));
+    SIZE text{0, 0};
+    GetTextExtentPoint32W(context, caption.c_str(), int(caption.size()), &text);
+    SIZE digit{0, 0};
+    GetTextExtentPoint32W(context, L"0", 1, &digit);
+    SelectObject(context, previous);
+    ReleaseDC(box, context);
+    return int(GetSystemMetrics(SM_CXMENUCHECK) + digit.cx + text.cx);
+}
+
+// The layouts' widths of boxes were measured in MS Sans Serif, and a font of other metrics that stands in
+// for it draws wider: a box never gets narrower than its caption needs, so that the caption shows whole.
+void KeepCaptionWhole(HWND box) {
+    HookMessages(box, [box](UINT message, WPARAM, LPARAM lParam, LRESULT&) {
+        if (message != WM_WINDOWPOSCHANGING)
+            return false;
+        auto& place = *reinterpret_cast<WINDOWPOS*>(lParam);
+        if ((place.flags & SWP_NOSIZE) == 0 && place.cx > 0)
+            place.cx = std::max(place.cx, NeededWidth(box));
+        return false;
+    });
+}
+
+// The box takes the width its caption needs now.
+void FitCaption(HWND box) {
+    RECT bounds{};
+    GetWindowRect(box, &bounds);
+    SetWindowPos(box, nullptr, 0, 0, bounds.right - bounds.left, bounds.bottom - bounds.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 } // namespace
 
 CheckBox::CheckBox(Form& owner, std::string name, Handle* parent)
@@ -102,6 +140,7 @@ CheckBox::CheckBox(Form& owner, std::string name, Made button)
             KeepTabStopOnChecked(Hwnd(*this));
         Application::Instance().RunHandler(OnClick);
     });
+    KeepCaptionWhole(Hwnd(*this));
 }
 
 bool CheckBox::Checked() const {
@@ -123,6 +162,7 @@ std::string CheckBox::Caption() const {
 
 void CheckBox::SetCaption(const std::string& caption) {
     SetWindowTextW(Hwnd(*this), ToWide(caption).c_str());
+    FitCaption(Hwnd(*this));
 }
 
 RadioButton::RadioButton(Form& owner, std::string name, Handle* parent)
