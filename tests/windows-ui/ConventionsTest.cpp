@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's windows as Windows' own conventions have them: Tab stops once at a group of radio buttons
 // and the arrows move in it, the picture buttons are named for screen readers, the fields share one font,
-// and every caption of a box shows whole in the font that stands in for MS Sans Serif.
+// every caption of a box shows whole in the font that stands in for MS Sans Serif, and a bitmap button has
+// the face of the system's push buttons.
 #include "support/OpenSettings.h"
 #include "support/win32/RealInput.h"
+#include "toolkit/Buttons.h"
+#include "toolkit/Edit.h"
+#include "toolkit/Form.h"
 #include "toolkit/win32/Native.h"
 
 #include <gtest/gtest.h>
@@ -158,6 +162,25 @@ TEST_F(Conventions, EveryCaptionOfABoxShowsWholeInItsFont) {
                      SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
     EXPECT_EQ(boxes, 29);
+}
+
+// The face of a bitmap button, the tools buttons' among them, is the face of the system's own push buttons
+// beside it, in the visual style where one is on.
+TEST(Faces, ABitmapButtonLooksAsThePushButtonsBesideIt) {
+    tk::Form form("faceForm", tk::BorderStyle::Single);
+    form.SetFont(tk::kWindowFont);
+    // The focus stays in a field, so that neither button draws its focus frame.
+    auto& field = form.Create<tk::Edit>("edtField", form.Client());
+    auto& system = form.Create<tk::Button>("btnSystem", form.Client());
+    auto& bitmap = form.Create<tk::BitBtn>("btnBitmap", form.Client());
+    bitmap.SetGlyph("");
+    form.SetClientSize(200, 80);
+    field.SetBounds(10, 10, 100, 21);
+    system.SetBounds(10, 40, 75, 25);
+    bitmap.SetBounds(100, 40, 75, 25);
+    ASSERT_TRUE(user::ShowActive(form));
+    field.SetFocus();
+    EXPECT_EQ(ShownPixels(tk::Hwnd(bitmap)), ShownPixels(tk::Hwnd(system)));
 }
 
 } // namespace

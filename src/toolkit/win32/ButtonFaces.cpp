@@ -4,7 +4,9 @@
 #include "toolkit/win32/Notifications.h"
 
 #include <memory>
+#include <uxtheme.h>
 #include <vector>
+#include <vssym32.h>
 
 namespace tk {
 namespace {
@@ -73,10 +75,27 @@ void DrawContent(const DRAWITEMSTRUCT& item, const std::string& glyph, int shift
     SelectObject(item.hDC, font);
 }
 
+// The face of the window system's own push buttons: in the visual style where one is on, its corners
+// showing what lies beneath the button, else the classic raised edge.
+void DrawPushButtonFace(const DRAWITEMSTRUCT& item, bool pushed) {
+    RECT face = item.rcItem;
+    const HTHEME theme = OpenThemeData(item.hwndItem, L"BUTTON");
+    if (theme == nullptr) {
+        DrawFrameControl(item.hDC, &face, DFC_BUTTON, DFCS_BUTTONPUSH | (pushed ? DFCS_PUSHED : 0));
+        return;
+    }
+    const int state = (item.itemState & ODS_DISABLED) != 0 ? PBS_DISABLED
+                      : pushed                             ? PBS_PRESSED
+                      : (item.itemState & ODS_FOCUS) != 0  ? PBS_DEFAULTED
+                                                           : PBS_NORMAL;
+    DrawBeneath(item.hwndItem, item.hDC);
+    DrawThemeBackground(theme, item.hDC, BP_PUSHBUTTON, state, &face, nullptr);
+    CloseThemeData(theme);
+}
+
 void DrawRaised(const DRAWITEMSTRUCT& item, const std::string& glyph) {
     const bool pushed = (item.itemState & ODS_SELECTED) != 0;
-    RECT face = item.rcItem;
-    DrawFrameControl(item.hDC, &face, DFC_BUTTON, DFCS_BUTTONPUSH | (pushed ? DFCS_PUSHED : 0));
+    DrawPushButtonFace(item, pushed);
     DrawContent(item, glyph, pushed ? 1 : 0);
     if ((item.itemState & ODS_FOCUS) != 0 && (item.itemState & ODS_NOFOCUSRECT) == 0) {
         RECT focus = item.rcItem;
