@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's windows as Windows' own conventions have them: Tab stops once at a group of radio buttons
 // and the arrows move in it, the picture buttons are named for screen readers, the fields share one font,
-// every caption of a box shows whole in the font that stands in for MS Sans Serif, and a bitmap button has
-// the face of the system's push buttons.
+// every caption of a box and every hint shows whole in the font that stands in for MS Sans Serif, and a
+// bitmap button has the face of the system's push buttons.
 #include "support/OpenSettings.h"
 #include "support/win32/RealInput.h"
 #include "toolkit/Buttons.h"
@@ -10,6 +10,8 @@
 #include "toolkit/Form.h"
 #include "toolkit/win32/Native.h"
 
+#include <chrono>
+#include <commctrl.h>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -73,6 +75,72 @@ int TextPixels(HWND window) {
     DeleteDC(copy);
     ReleaseDC(window, screen);
     return pixels;
+}
+
+// How many pixels of the rectangle of the screen, or of the picture, are of the colour.
+int PixelsOf(HDC context, const RECT& area, COLORREF colour) {
+    int pixels = 0;
+    for (int y = area.top; y < area.bottom; ++y)
+        for (int x = area.left; x < area.right; ++x)
+            pixels += GetPixel(context, x, y) == colour;
+    return pixels;
+}
+
+// How many pixels of the tip's text colour the text has, drawn in the tip's font with room to spare.
+int TipTextPixels(HWND tips, const std::wstring& text) {
+    HDC screen = GetDC(nullptr);
+    HDC copy = CreateCompatibleDC(screen);
+    HGDIOBJ font = SelectObject(copy, reinterpret_cast<HGDIOBJ>(SendMessageW(tips, WM_GETFONT, 0, 0)));
+    RECT measured{0, 0, 0, 0};
+    DrawTextW(copy, text.c_str(), int(text.size()), &measured, DT_CALCRECT | DT_NOPREFIX);
+    const RECT room{0, 0, 2 * measured.right + 20, measured.bottom + 20};
+    HBITMAP picture = CreateCompatibleBitmap(screen, room.right, room.bottom);
+    HGDIOBJ previous = SelectObject(copy, picture);
+    FillRect(copy, &room, GetSysColorBrush(COLOR_INFOBK));
+    SetBkMode(copy, TRANSPARENT);
+    SetTextColor(copy, GetSysColor(COLOR_INFOTEXT));
+    RECT at{10, 10, room.right, room.bottom};
+    DrawTextW(copy, text.c_str(), int(text.size()), &at, DT_NOPREFIX);
+    const int pixels = PixelsOf(copy, room, GetSysColor(COLOR_INFOTEXT));
+    SelectObject(copy, font);
+    SelectObject(copy, previous);
+    DeleteObject(picture);
+    DeleteDC(copy);
+    ReleaseDC(nullptr, screen);
+    return pixels;
+}
+
+struct ShownTip {
+    std::wstring text;
+    int pixels = -1; // of the text's colour; -1 when no tip showed
+};
+
+// The control's tool tip as the screen shows it when the mouse rests on the control.
+ShownTip TipOf(const tk::Form& form, HWND control) {
+    const HWND tips = tk::ToolTipsOf(form);
+    const POINT inside{4, 4};
+    POINT onScreen = inside;
+    ClientToScreen(control, &onScreen);
+    SetCursorPos(onScreen.x, onScreen.y);
+    PostMessageW(control, WM_MOUSEMOVE, 0, MAKELPARAM(inside.x, inside.y));
+    if (!user::WaitUntil([tips] { return IsWindowVisible(tips) != FALSE; }, std::chrono::seconds(3)))
+        return {};
+    ShownTip shown;
+    TTTOOLINFOW tool{};
+    tool.cbSize = TTTOOLINFOW_V2_SIZE;
+    wchar_t text[4096] = {};
+    if (SendMessageW(tips, TTM_GETCURRENTTOOLW, 0, reinterpret_cast<LPARAM>(&tool))) {
+        tool.lpszText = text;
+        SendMessageW(tips, TTM_GETTEXTW, std::size(text), reinterpret_cast<LPARAM>(&tool));
+    }
+    shown.text = text;
+    RECT area{};
+    GetWindowRect(tips, &area);
+    HDC screen = GetDC(nullptr);
+    shown.pixels = PixelsOf(screen, area, GetSysColor(COLOR_INFOTEXT));
+    ReleaseDC(nullptr, screen);
+    SendMessageW(tips, TTM_POP, 0, 0);
+    return shown;
 }
 
 // The window's pixels as the screen shows them, row by row.
@@ -162,6 +230,27 @@ TEST_F(Conventions, EveryCaptionOfABoxShowsWholeInItsFont) {
                      SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
     EXPECT_EQ(boxes, 29);
+}
+
+// Each hint of the settings window, on each page, shows whole in its tool tip.
+TEST_F(Conventions, EveryHintShowsWhole) {
+    ASSERT_TRUE(OpenSettings(program));
+    f->edtWdir->SetText("C:\\QUAKE\\");
+    int hints = 0;
+    for (tk::TabSheet* page : {f->tsSetup, f->tsQuake, f->tsOpenGL, f->ts3Dfx}) {
+        user::ClickTab(*f->PageControl1, *page);
+        for (const HWND window : ChildrenOf(tk::Hwnd(*f))) {
+            const tk::Control* control = tk::ControlOf(window);
+            if (control == nullptr || tk::Hwnd(*control) != window || control->Hint().empty() ||
+                !control->CanFocus())
+                continue;
+            ++hints;
+            const ShownTip tip = TipOf(*f, window);
+            EXPECT_EQ(tip.pixels, TipTextPixels(tk::ToolTipsOf(*f), tip.text))
+                << control->Name() << ": " << tk::FromWide(tip.text);
+        }
+    }
+    EXPECT_GT(hints, 20);
 }
 
 // The face of a bitmap button, the tools buttons' among them, is the face of the system's own push buttons
