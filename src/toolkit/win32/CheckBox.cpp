@@ -2,6 +2,7 @@
 #include "toolkit/CheckBox.h"
 
 #include "toolkit/Application.h"
+#include "toolkit/win32/DrawnText.h"
 #include "toolkit/win32/Native.h"
 #include "toolkit/win32/Notifications.h"
 
@@ -86,8 +87,8 @@ bool MoveInGroup(HWND radio, const MSG& key) {
     return true; // a group of one: the key moves nothing
 }
 
-// The width a box needs for its check mark, the gap after it and its caption, in its font: the button makes
-// the gap of half a digit and keeps a margin of its own, which a whole digit holds.
+// The width a box needs for its check mark, the gap after it and its caption as its font draws it: the
+// button makes the gap of half a digit and keeps a margin of its own, which a whole digit holds.
 int NeededWidth(HWND box) {
     const std::wstring caption = WindowTextOf(box);
     if (caption.empty())
@@ -100,11 +101,12 @@ int NeededWidth(HWND box) {
     GetTextExtentPoint32W(context, L"0", 1, &digit);
     SelectObject(context, previous);
     ReleaseDC(box, context);
-    return int(GetSystemMetrics(SM_CXMENUCHECK) + digit.cx + text.cx);
+    return int(GetSystemMetrics(SM_CXMENUCHECK) + digit.cx + text.cx) +
+           DrawnBeyondMeasure(FontOfWindow(box), caption);
 }
 
-// The layouts' widths of boxes were measured in MS Sans Serif, and a font of other metrics that stands in
-// for it draws wider: a box never gets narrower than its caption needs, so that the caption shows whole.
+// The layouts' widths of boxes were measured in MS Sans Serif, and a font that stands in for it may draw
+// wider: a box never gets narrower than its caption needs, so that the caption shows whole.
 void KeepCaptionWhole(HWND box) {
     HookMessages(box, [box](UINT message, WPARAM, LPARAM lParam, LRESULT&) {
         if (message != WM_WINDOWPOSCHANGING)

@@ -5,10 +5,9 @@
 
 namespace tk {
 
-// The tip sizes itself to its text as the text is measured and clips what it draws there. A font may draw a
-// text wider than it measures it (the stand-ins for MS Sans Serif under Wine do, by a pixel every few
-// letters, and the last stroke of a "g" reaches out beyond its letter): the tip then grows to the text as it
-// is drawn, so that its last letters show.
+// The tip sizes itself to its text as the text is measured and clips what it draws there. Where the font
+// draws the text wider than it measures it (DrawnText.h), the tip grows to the text as it is drawn, so that
+// its last letters show.
 void FitTipsToDrawnText(HWND toolTips);
 
 } // namespace tk
