@@ -9,7 +9,7 @@ namespace platform {
 // A lock on a program folder that one running program holds: the system drops it when the program ends or
 // dies, so a lock left by a crash never stands in the way. On POSIX the folder itself is locked, so nothing
 // in it (a read-only folder, a strange Tarvo.lock) can take the guard away; on Windows, which cannot lock
-// a folder, the file Tarvo.lock in it is held open without sharing.
+// a folder, the file Tarvo.lock in it is held open without sharing, and goes when it is closed.
 class InstanceLock {
 public:
     enum class Result { Taken, HeldElsewhere, Unavailable };

@@ -12,8 +12,6 @@ namespace {
 const tk::FontChoice kConfigFont{"Arial", 15, true, false};
 const tk::FontChoice kGroupFont{"MS Sans Serif", 11, true, true};
 const tk::FontChoice kBoldFont{"MS Sans Serif", 11, true, false};
-// Smaller than its neighbours, as the command line is often long, yet still readable.
-const tk::FontChoice kCommandFont{"MS Sans Serif", 10, false, false};
 const tk::FontChoice kTitleFont{"MS Sans Serif", 14, true, false};
 
 constexpr const char* kQuakeWorldHint =
@@ -49,7 +47,7 @@ const std::array kMain{
         "Right click to add/delete modifications", 0, nullptr, "", "ModPopup"},
     Row{Kind::Label, "Label15", "GroupBox3", 15, 122, -1, -1, "Command line:"},
     Row{Kind::Edit, "edtCmd", "GroupBox3", 10, 136, 154, 21, "",
-        "Commandline to execute the selected game/modification combination", 0, &kCommandFont},
+        "Commandline to execute the selected game/modification combination"},
     Row{Kind::Label, "Label18", "GroupBox3", 14, 158, -1, -1, "QuakeSpy"},
     Row{Kind::Edit, "edtQSpyapp", "GroupBox3", 10, 172, 131, 21, "Qspy.exe", "Location of QuakeSpy"},
     Row{Kind::BitBtn, "btnQspy", "GroupBox3", 143, 172, 21, 21, "", "", 0, nullptr, "folder"},

@@ -32,6 +32,7 @@ declare -A headers=(
     [comdlg32.dll]="windows.h commdlg.h"
     [ole32.dll]="windows.h objbase.h"
     [shell32.dll]="windows.h shlobj.h shellapi.h"
+    [uxtheme.dll]="windows.h uxtheme.h"
 )
 # Declared for XP, but exported there by ordinal only, so that a program importing the name does not load.
 # (SetWindowSubclass, RemoveWindowSubclass and DefSubclassProc have their names in XP SP3's comctl32.dll:

@@ -4,10 +4,13 @@
 #include "toolkit/win32/Notifications.h"
 
 #include <memory>
+#include <uxtheme.h>
 #include <vector>
+#include <vssym32.h>
 
 namespace tk {
 namespace {
+constexpr const wchar_t* kNamedByGlyph = L"TarvoNamedByGlyph";
 
 bool Hovered(HWND button) {
     POINT at;
@@ -53,7 +56,7 @@ void DrawContent(const DRAWITEMSTRUCT& item, const std::string& glyph, int shift
     const int dpi = DpiOf(item.hwndItem);
     const std::string picture = ShownGlyph(glyph, disabled, dpi);
     const SIZE pictureSize = glyph.empty() ? SIZE{0, 0} : PictureSize(picture, dpi);
-    const std::wstring caption = WindowTextOf(item.hwndItem);
+    const std::wstring caption = NamedByGlyph(item.hwndItem) ? L"" : WindowTextOf(item.hwndItem);
     HGDIOBJ font =
         SelectObject(item.hDC, reinterpret_cast<HGDIOBJ>(SendMessageW(item.hwndItem, WM_GETFONT, 0, 0)));
     SIZE textSize{0, 0};
@@ -75,10 +78,27 @@ void DrawContent(const DRAWITEMSTRUCT& item, const std::string& glyph, int shift
     SelectObject(item.hDC, font);
 }
 
+// The face of the window system's own push buttons: in the visual style where one is on, its corners
+// showing what lies beneath the button, else the classic raised edge.
+void DrawPushButtonFace(const DRAWITEMSTRUCT& item, bool pushed) {
+    RECT face = item.rcItem;
+    const HTHEME theme = OpenThemeData(item.hwndItem, L"BUTTON");
+    if (theme == nullptr) {
+        DrawFrameControl(item.hDC, &face, DFC_BUTTON, DFCS_BUTTONPUSH | (pushed ? DFCS_PUSHED : 0));
+        return;
+    }
+    const int state = (item.itemState & ODS_DISABLED) != 0 ? PBS_DISABLED
+                      : pushed                             ? PBS_PRESSED
+                      : (item.itemState & ODS_FOCUS) != 0  ? PBS_DEFAULTED
+                                                           : PBS_NORMAL;
+    DrawBeneath(item.hwndItem, item.hDC);
+    DrawThemeBackground(theme, item.hDC, BP_PUSHBUTTON, state, &face, nullptr);
+    CloseThemeData(theme);
+}
+
 void DrawRaised(const DRAWITEMSTRUCT& item, const std::string& glyph) {
     const bool pushed = (item.itemState & ODS_SELECTED) != 0;
-    RECT face = item.rcItem;
-    DrawFrameControl(item.hDC, &face, DFC_BUTTON, DFCS_BUTTONPUSH | (pushed ? DFCS_PUSHED : 0));
+    DrawPushButtonFace(item, pushed);
     DrawContent(item, glyph, pushed ? 1 : 0);
     if ((item.itemState & ODS_FOCUS) != 0 && (item.itemState & ODS_NOFOCUSRECT) == 0) {
         RECT focus = item.rcItem;
@@ -109,6 +129,26 @@ void DrawFace(HWND button, ButtonFace face, const std::string& glyph) {
             DrawRaised(item, glyph);
     });
     InvalidateRect(button, nullptr, FALSE);
+}
+
+void NameByGlyph(HWND button, const std::wstring& name) {
+    if (!NamedByGlyph(button))
+        HookMessages(button, [button](UINT message, WPARAM, LPARAM, LRESULT&) {
+            if (message == WM_NCDESTROY)
+                RemovePropW(button, kNamedByGlyph);
+            return false;
+        });
+    SetPropW(button, kNamedByGlyph, button);
+    SetWindowTextW(button, name.c_str());
+}
+
+bool NamedByGlyph(HWND button) {
+    return GetPropW(button, kNamedByGlyph) != nullptr;
+}
+
+void ShowCaption(HWND button, const std::wstring& caption) {
+    RemovePropW(button, kNamedByGlyph);
+    SetWindowTextW(button, caption.c_str());
 }
 
 // The face draws what lies beneath it, so the button's own erasing would only flicker.

@@ -7,6 +7,7 @@
 #include "toolkit/win32/Native.h"
 #include "toolkit/win32/Notifications.h"
 
+#include <map>
 #include <windowsx.h>
 
 namespace tk {
@@ -70,6 +71,22 @@ void ClickOnEnter(Button& button) {
     });
 }
 
+// What a screen reader calls a button that shows a built-in picture alone: the word the picture shows, or
+// what the picture is of; "" for a picture of no name.
+std::wstring NameOfPicture(const std::string& picture) {
+    static const std::map<std::string, std::wstring> names{
+        {"launch", L"LAUNCH!"},
+        {"quakespy", L"QUAKESPY"},
+        {"close", L"CLOSE"},
+        {"tools", L"Tools"},
+        {"folder", L"Browse"},
+        {"new-config", L"New config"},
+        {"delete-config", L"Delete config"},
+    };
+    const auto found = names.find(picture);
+    return found != names.end() ? found->second : L"";
+}
+
 } // namespace
 
 Button::Button(Form& owner, std::string name, Handle* parent)
@@ -88,16 +105,19 @@ Button::Button(Form& owner, std::string name, Made button) : Control(owner, std:
 }
 
 std::string Button::Caption() const {
-    return FromWide(WindowTextOf(Hwnd(*this)));
+    return NamedByGlyph(Hwnd(*this)) ? "" : FromWide(WindowTextOf(Hwnd(*this)));
 }
 
 void Button::SetCaption(const std::string& caption) {
-    SetWindowTextW(Hwnd(*this), ToWide(caption).c_str());
+    ShowCaption(Hwnd(*this), ToWide(caption));
 }
 
+// A button without a caption is named by its picture.
 void Button::SetGlyph(const std::string& picture) {
     const bool flat = dynamic_cast<SpeedButton*>(this) != nullptr;
     DrawFace(Hwnd(*this), flat ? ButtonFace::Flat : ButtonFace::Raised, picture);
+    if (Caption().empty())
+        NameByGlyph(Hwnd(*this), NameOfPicture(picture));
 }
 
 SpeedButton::SpeedButton(Form& owner, std::string name, Handle* parent)

@@ -4,6 +4,7 @@
 #include "toolkit/Form.h"
 #include "toolkit/KeyRouting.h"
 #include "toolkit/win32/Native.h"
+#include "toolkit/win32/TipWidth.h"
 
 #include <commctrl.h>
 
@@ -38,6 +39,7 @@ void SetTool(HWND toolTips, HWND window, const std::wstring& text) {
     if (text.empty())
         return;
     tool.lpszText = const_cast<wchar_t*>(text.c_str());
+    FitTipsToDrawnText(toolTips);
     SendMessageW(toolTips, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
