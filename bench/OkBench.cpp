@@ -21,7 +21,10 @@ OkBench::OkBench(const std::function<void(Site&)>& writeCatalogue) {
     files_.emplace(site_,
                    std::vector<std::function<void()>>{[this] { OkSeconds(site_.Settings(), true); },
                                                       [this] { OkSeconds(site_.Settings(), false); }},
-                   std::vector{site_.File("Tarvo.dat"), site_.File("Tarvo.ini")});
+                   std::vector{site_.File("Tarvo.dat")});
+    const std::string floorCatalogue = site_.File("floor/Tarvo.ini");
+    ReplacePlainly({floorCatalogue, ReadPlainly(site_.File("Tarvo.ini")), 0644, false});
+    catalogue_.emplace(floorCatalogue, std::size_t(site_.Settings().cmbGame->ItemIndex()));
 }
 
 double OkBench::Ok() {
@@ -29,9 +32,10 @@ double OkBench::Ok() {
 }
 
 double OkBench::Floor() {
-    return files_->NextSeconds();
+    return files_->NextSeconds() + catalogue_->Seconds();
 }
 
 std::string OkBench::FloorName() const {
-    return files_->Name();
+    return "the data file read and compared, replaced durably; the catalogue read, split, parsed into " +
+           std::to_string(catalogue_->Games()) + " games, composed and joined again, compared";
 }

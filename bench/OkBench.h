@@ -2,6 +2,7 @@
 #pragma once
 
 #include "FileWorkFloor.h"
+#include "PlainCatalogue.h"
 #include "Site.h"
 
 #include <functional>
@@ -18,7 +19,8 @@ public:
 
     // One OK, of the next variant: its click handler, from start to end.
     double Ok();
-    // The same file work done plainly (see FileWorkFloor): the data file and the catalogue, which OK saves.
+    // The same work done plainly: the data file's (see FileWorkFloor), and the catalogue's save of the game
+    // shown (see CatalogueSave).
     double Floor();
     std::string FloorName() const;
 
@@ -26,4 +28,5 @@ private:
     Site site_;
     bool variant_ = false;
     std::optional<FileWorkFloor> files_;
+    std::optional<CatalogueSave> catalogue_;
 };

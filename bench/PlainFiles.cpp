@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PlainFiles.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -72,14 +71,22 @@ void MakeHold(const std::vector<PlainFile>& files) {
             ReplacePlainly(file);
 }
 
+// One pass over the bytes.
 std::vector<std::string> SplitLines(const std::string& bytes) {
-    const std::string_view text = std::string_view(bytes).substr(0, bytes.find('\x1a'));
+    const char* at = bytes.data();
+    const char* const end = at + bytes.size();
+    if (std::string_view(bytes).starts_with("\xEF\xBB\xBF"))
+        at += 3;
     std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t end = std::min(text.find_first_of("\r\n", start), text.size());
-        lines.emplace_back(text.substr(start, end - start));
-        start = end + (text.substr(end).starts_with("\r\n") ? 2 : 1);
-    }
+    const char* start = at;
+    for (; at < end && *at != '\x1a'; ++at)
+        if (*at == '\r' || *at == '\n') {
+            lines.emplace_back(start, at);
+            if (*at == '\r' && at + 1 < end && at[1] == '\n')
+                ++at;
+            start = at + 1;
+        }
+    if (at > start)
+        lines.emplace_back(start, at);
     return lines;
 }

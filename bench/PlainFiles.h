@@ -27,6 +27,6 @@ void ReplacePlainly(const PlainFile& file);
 // unread.
 void MakeHold(const std::vector<PlainFile>& files);
 
-// The lines of a text file's bytes as the program reads them: a line ends at a CR, an LF or both, and a
-// Ctrl-Z ends the text.
+// The lines of a text file's bytes as the program reads them: a line ends at a CR LF, a lone CR or a lone
+// LF, a UTF-8 byte-order mark at the start is skipped, and a Ctrl-Z ends the text.
 std::vector<std::string> SplitLines(const std::string& bytes);

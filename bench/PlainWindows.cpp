@@ -1,16 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The floor of the start-up: a plain Qt program that builds the program's two windows from the program's
-// own layout tables with plain Qt widgets (the same widgets, fonts, texts and list entries, the pictures
-// loaded ready-made from PNG files), shows the start window and ends at its first paint, where
-// FirstPaintReport.cpp reports. Arguments: the folder of the pictures, then pairs of a name and what it
-// holds once the program has started, as lines: a window its width, height and title; a list its selected
-// position and its entries; an edit its text; a check box or radio button 1 when checked.
+// own layout tables with plain Qt widgets (the same widgets, fonts, texts and list entries, and the same
+// pictures: the program's PNG files built in, each decoded once, at the scale that suits the screen),
+// shows the start window and ends at its first paint, where FirstPaintReport.cpp reports; the program's
+// icon is set after that paint, as the program sets it. Arguments: pairs of a name and what it holds once
+// the program has started, as lines: a window its width, height and title; a list its selected position
+// and its entries; an edit its text; a check box or radio button 1 when checked.
+#include "toolkit/PictureFiles.h"
 #include "windows/Layouts.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
@@ -23,10 +25,12 @@
 #include <QScreen>
 #include <QStyleFactory>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <map>
 #include <span>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -41,7 +45,7 @@ QString Text(const char* text) {
 class Contents {
 public:
     Contents(int argc, char** argv) {
-        for (int i = 2; i + 1 < argc; i += 2)
+        for (int i = 1; i + 1 < argc; i += 2)
             lines_[argv[i]] = QString::fromUtf8(argv[i + 1]).split('\n');
     }
     const QStringList* Of(const char* name) const {
@@ -53,20 +57,57 @@ private:
     std::map<std::string, QStringList> lines_;
 };
 
-// The program's stand-ins for the layouts' Windows fonts, as Qt's own substitutions.
-void SubstituteFonts() {
-    QFont::insertSubstitutions("MS Sans Serif", {"Liberation Sans", "Arial", "DejaVu Sans"});
-    QFont::insertSubstitutions("Arial", {"Liberation Sans", "DejaVu Sans"});
+// The installed families that draw the layouts' Windows fonts, found once: each itself when installed,
+// else its first installed metric-compatible stand-in, as the program finds them.
+const std::map<std::string, QString>& InstalledFamilies() {
+    static const std::map<std::string, QString> installed = [] {
+        const std::map<std::string, QStringList> standIns{
+            {"MS Sans Serif", {"Liberation Sans", "Arial", "DejaVu Sans"}},
+            {"Arial", {"Liberation Sans", "DejaVu Sans"}},
+        };
+        const QStringList families = QFontDatabase::families();
+        std::map<std::string, QString> found;
+        for (const auto& [family, candidates] : standIns) {
+            found[family] = QString::fromStdString(family);
+            for (const QString& candidate : QStringList{found[family]} + candidates)
+                if (families.contains(candidate, Qt::CaseInsensitive)) {
+                    found[family] = candidate;
+                    break;
+                }
+        }
+        return found;
+    }();
+    return installed;
 }
 
 QFont FontOf(const tk::FontChoice* choice) {
     const tk::FontChoice& font = choice != nullptr ? *choice : tk::kWindowFont;
-    QFont made(QString::fromStdString(font.family));
+    const auto installed = InstalledFamilies().find(font.family);
+    QFont made(installed != InstalledFamilies().end() ? installed->second
+                                                      : QString::fromStdString(font.family));
     made.setPixelSize(font.pixelHeight);
     made.setBold(font.bold);
     made.setItalic(font.italic);
     made.setStyleStrategy(QFont::PreferAntialias);
     return made;
+}
+
+// The program's picture of that name drawn at scale percent, shown at its size at 100 percent; decoded
+// once, for every button that shows it.
+QPixmap Picture(const std::string& name, int scale) {
+    static std::map<std::pair<std::string, int>, QPixmap> decoded;
+    if (const auto found = decoded.find({name, scale}); found != decoded.end())
+        return found->second;
+    const std::span<const unsigned char> file = tk::PictureFile(name, scale);
+    QPixmap picture;
+    if (!file.empty() && picture.loadFromData(file.data(), uint(file.size()), "PNG"))
+        picture.setDevicePixelRatio(scale / 100.0);
+    return decoded.emplace(std::pair(name, scale), picture).first->second;
+}
+
+// The scale of the pictures that suit the screen widget is on.
+int ScaleFor(const QWidget& widget) {
+    return tk::PictureScaleFor(qRound(widget.devicePixelRatioF() * 100));
 }
 
 // A font given to a list makes Qt build the list's popup at once, to hand the font on; while a list is made
@@ -87,11 +128,11 @@ QComboBox* MakeList(QWidget* parent, const QFont& font) {
 
 class Window {
 public:
-    // Glyphs come from pictures; none for a window that is not shown, as the program draws a button's glyph
-    // only when its window is first shown.
+    // No glyphs for a window that is not shown, as the program draws a button's glyph only when its window
+    // is first shown.
     Window(const char* name, Qt::WindowFlags flags, std::span<const ControlRow> rows,
-           const Contents& contents, const QString& pictures)
-        : widget_(nullptr, flags), contents_(contents), pictures_(pictures) {
+           const Contents& contents, bool glyphs)
+        : widget_(nullptr, flags), contents_(contents), glyphs_(glyphs) {
         widget_.setObjectName(name);
         widget_.setFont(FontOf(nullptr));
         if (const QStringList* lines = contents.Of(name); lines != nullptr && lines->size() == 3) {
@@ -111,21 +152,17 @@ public:
     }
 
 private:
-    QIcon Glyph(const char* picture) const {
+    void SetGlyph(QAbstractButton& button, const ControlRow& row) const {
+        if (*row.picture == '\0' || !glyphs_)
+            return;
+        const int scale = ScaleFor(button);
+        const QPixmap normal = Picture(row.picture, scale);
+        const QPixmap disabled = Picture(std::string(row.picture) + "-disabled", scale);
         QIcon icon;
-        const QPixmap normal(pictures_ + "/" + picture + ".png");
-        const QPixmap disabled(pictures_ + "/" + picture + "-disabled.png");
         icon.addPixmap(normal, QIcon::Normal);
         icon.addPixmap(disabled.isNull() ? normal : disabled, QIcon::Disabled);
-        return icon;
-    }
-
-    void SetGlyph(QAbstractButton& button, const ControlRow& row) const {
-        if (*row.picture == '\0' || pictures_.isEmpty())
-            return;
-        const QIcon icon = Glyph(row.picture);
         button.setIcon(icon);
-        button.setIconSize(icon.availableSizes().value(0));
+        button.setIconSize(normal.deviceIndependentSize().toSize());
     }
 
     QWidget* Create(const ControlRow& row, QWidget* parent) {
@@ -177,7 +214,7 @@ private:
         case Kind::Image: {
             auto* image = new QLabel(parent);
             image->setScaledContents(true);
-            image->setPixmap(QPixmap(pictures_ + "/" + row.picture + ".png"));
+            image->setPixmap(Picture(row.picture, ScaleFor(*image)));
             return image;
         }
         case Kind::Button:
@@ -229,17 +266,27 @@ private:
 
     QWidget widget_;
     const Contents& contents_;
-    QString pictures_;
+    bool glyphs_;
     std::map<std::string, QWidget*> named_;
 };
 
-QIcon ReadyIcon(const QString& pictures) {
-    QIcon icon;
-    const QDir folder(pictures);
-    for (const QString& name : folder.entryList({"icon-*.png"}, QDir::Files))
-        icon.addPixmap(QPixmap(folder.filePath(name)));
-    return icon;
-}
+// Once a window has painted, the program's icon in every size, set in the event loop.
+class IconAfterFirstPaint : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->isWindow()) {
+            qApp->removeEventFilter(this);
+            QTimer::singleShot(0, qApp, [] {
+                QIcon icon;
+                for (int side : tk::kProgramIconSides)
+                    icon.addPixmap(Picture(tk::ProgramIconName(side), 100));
+                QApplication::setWindowIcon(icon);
+            });
+        }
+        return false;
+    }
+};
 
 } // namespace
 
@@ -248,15 +295,14 @@ int main(int argc, char** argv) {
     int qtArgc = 1;
     QApplication application(qtArgc, argv);
     QApplication::setStyle(QStyleFactory::create("Fusion"));
-    SubstituteFonts();
-    const QString pictures = argc > 1 ? QString::fromUtf8(argv[1]) : QString();
     const Contents contents(argc, argv);
-    QApplication::setWindowIcon(ReadyIcon(pictures));
-    Window start("dlgStart", Qt::Window | Qt::FramelessWindowHint, StartLayout(), contents, pictures);
+    IconAfterFirstPaint icon;
+    application.installEventFilter(&icon);
+    Window start("dlgStart", Qt::Window | Qt::FramelessWindowHint, StartLayout(), contents, true);
     Window settings("formMain",
                     Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                         Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint,
-                    MainLayout(), contents, QString());
+                    MainLayout(), contents, false);
     start.Show();
     return QApplication::exec();
 }

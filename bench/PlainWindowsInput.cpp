@@ -3,8 +3,6 @@
 
 #include "Site.h"
 
-#include "toolkit/PictureFiles.h"
-#include "toolkit/qt/Pictures.h"
 #include "toolkit/qt/Widgets.h"
 #include "windows/Layouts.h"
 #include "windows/Start.h"
@@ -13,33 +11,8 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
-#include <cstdlib>
-#include <filesystem>
-#include <iostream>
 
 namespace {
-
-void Save(const QPixmap& picture, const std::string& file) {
-    if (!picture.save(QString::fromStdString(file), "PNG")) {
-        std::cerr << "bench: cannot save " << file << std::endl;
-        std::exit(1);
-    }
-}
-
-// The pictures of the layouts, each with its disabled glyph where there is one, and the program's icon in
-// every size the program gives it.
-void SavePictures(const std::string& folder) {
-    std::filesystem::create_directories(folder);
-    for (const auto layout : {StartLayout(), MainLayout()})
-        for (const tk::ControlRow& row : layout) {
-            const std::string picture = row.picture;
-            for (const std::string& name : {picture, picture + "-disabled"})
-                if (!picture.empty() && !tk::Picture(name).isNull())
-                    Save(tk::Picture(name), folder + "/" + name + ".png");
-        }
-    for (int side : tk::kProgramIconSides)
-        Save(tk::ProgramIcon(side), folder + "/" + tk::ProgramIconName(side) + ".png");
-}
 
 std::string Utf8(const QString& text) {
     return text.toUtf8().toStdString();
@@ -76,11 +49,10 @@ void AddWindow(std::vector<std::string>& arguments, const tk::Form& form,
 
 } // namespace
 
-std::vector<std::string> PlainWindowsArguments(Site& site, const std::string& folder) {
-    SavePictures(folder);
+std::vector<std::string> PlainWindowsArguments(Site& site) {
     site.Open();
     site.Start().CenterCombos();
-    std::vector<std::string> arguments{folder};
+    std::vector<std::string> arguments;
     AddWindow(arguments, site.Start(), StartLayout());
     AddWindow(arguments, site.Settings(), MainLayout());
     return arguments;

@@ -6,7 +6,7 @@
 
 class Site;
 
-// The arguments of the start-up's floor (PlainWindows.cpp) for the program started in site: the pictures,
-// saved ready-made as PNG files into folder, and what each window and control of the program's windows
-// holds once they are made and the start window is activated, read from the windows opened in site.
-std::vector<std::string> PlainWindowsArguments(Site& site, const std::string& folder);
+// The arguments of the start-up's floor (PlainWindows.cpp) for the program started in site: what each
+// window and control of the program's windows holds once they are made and the start window is activated,
+// read from the windows opened in site.
+std::vector<std::string> PlainWindowsArguments(Site& site);

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: from the spawn of the program to the first paint of its window, and the resident memory then,
 // against a plain Qt program that builds the same two windows from the same layout tables with the same
-// widgets, fonts and texts, the pictures loaded ready-made; under Xvfb and offscreen, each program told its
-// platform.
+// widgets, fonts, texts and pictures; under Xvfb and offscreen, each program told its platform.
 #include "Figures.h"
 #include "PlainWindowsInput.h"
 #include "Site.h"
@@ -121,7 +120,7 @@ void AddStartupFigures(Results& results) {
     site.WriteShippedData();
     site.WriteShippedCatalogue();
     const Program tarvo{BENCH_FIRST_PAINT, {}};
-    const Program floor{BENCH_PLAIN_WINDOWS, PlainWindowsArguments(site, site.File("pictures"))};
+    const Program floor{BENCH_PLAIN_WINDOWS, PlainWindowsArguments(site)};
     for (const Platform& platform : Platforms())
         AddPlatformRows(results, site, tarvo, floor, platform);
 }

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The stores: each operation against the same file work done plainly: a rewrite against a durable
-// replacement by the same bytes, a read against reading the same bytes, and a catalogue read against
-// reading and splitting the same lines.
+// The stores: each operation against the same file work done plainly: a save that changes a record against
+// reading the file and replacing it durably, one that changes nothing against reading and comparing it, a
+// read against reading the same bytes, a deletion against reading the file and rewriting what it keeps,
+// and a catalogue read against reading and splitting the same lines.
 #include "Figures.h"
+#include "FileWorkFloor.h"
 #include "OkBench.h"
 #include "PlainFiles.h"
 #include "Site.h"
@@ -21,7 +23,7 @@ namespace {
 
 constexpr int kPairs = 40;
 constexpr double kMilliseconds = 1e3;
-constexpr int kRecordSize = 192;
+constexpr std::size_t kRecordSize = 192;
 
 std::string ReadAll(const std::string& path) {
     std::string bytes;
@@ -41,17 +43,16 @@ double ReadOnceSeconds(const std::string& path, std::size_t offset, std::size_t 
     });
 }
 
-// Replacing the file by bytes once, durably, as the store's own rewrites replace it.
-double RewriteSeconds(const std::string& path, const std::string& bytes) {
-    return Seconds([&] { ReplacePlainly({path, bytes, 0644, true}); });
-}
-
-// Removing the file once, as deleting the only record does: it is written back first, untimed.
-double RemoveSeconds(const std::string& path, const std::string& bytes) {
+// Deleting the last record plainly: the file, written back first, untimed, read, and replaced durably by
+// the records in front of the last, or removed where there are none.
+double DeleteLastSeconds(const std::string& path, const std::string& bytes) {
     ReplacePlainly({path, bytes, 0644, true});
     sync();
     return Seconds([&] {
-        if (unlink(path.c_str()) != 0)
+        const std::string read = ReadPlainly(path);
+        if (read.size() > kRecordSize)
+            ReplacePlainly({path, read.substr(0, read.size() - kRecordSize), 0644, true});
+        else if (unlink(path.c_str()) != 0)
             std::abort();
     });
 }
@@ -59,6 +60,24 @@ double RemoveSeconds(const std::string& path, const std::string& bytes) {
 // The disk's queue is written before each side, so that no side flushes what the other left.
 void Settle() {
     sync();
+}
+
+// A store operation against its file work done plainly (see FileWorkFloor): the data file read and
+// compared, and replaced durably where it differs. With two variants the record changes at every call:
+// each call runs the next variant, as does each side of the floor.
+Comparison CompareWithFileWork(const Site& site, const std::function<void(bool)>& variant, bool changing) {
+    std::vector<std::function<void()>> variants{[&] { variant(true); }};
+    if (changing)
+        variants.push_back([&] { variant(false); });
+    FileWorkFloor floor(site, variants, {site.File("Tarvo.dat")});
+    bool next = false;
+    return Compare(
+        kPairs,
+        [&] {
+            next = !changing || !next;
+            return Seconds([&] { variant(next); });
+        },
+        [&] { return floor.NextSeconds(); }, Settle);
 }
 
 void AddDataFileRows(Results& results, int records) {
@@ -72,27 +91,34 @@ void AddDataFileRows(Results& results, int records) {
     const std::string path = site.File("Tarvo.dat");
     const std::string floorPath = site.File("floor.dat");
     const std::string bytes = ReadAll(path);
-    const std::string kept = bytes.substr(0, std::size_t(last) * kRecordSize);
     const std::string count = std::to_string(records) + (records == 1 ? " record" : " records");
     auto add = [&](const std::string& name, const std::string& floor, const Comparison& comparison) {
         results.Add({name + ", " + count, floor, comparison, "ms", kMilliseconds, {}});
     };
+    const std::string changedFloor = "reading the file, a durable rewrite with the change";
+    const std::string unchangedFloor = "reading the file and comparing it";
 
     f.cmbConfig->SetItemIndex(last);
-    add("SaveDat", "a durable rewrite of the same bytes",
-        Compare(
-            kPairs, [&] { return Seconds([&] { f.SaveDat(); }); },
-            [&] { return RewriteSeconds(floorPath, bytes); }, Settle));
+    const auto save = [&](bool variant) {
+        f.chbShadows->SetChecked(variant);
+        f.SaveDat();
+    };
+    add("SaveDat, an option changed", changedFloor, CompareWithFileWork(site, save, true));
+    add("SaveDat, nothing changed", unchangedFloor, CompareWithFileWork(site, save, false));
     add("LoadDat", "reading the record once",
         Compare(
             kPairs, [&] { return Seconds([&] { f.LoadDat(); }); },
             [&] { return ReadOnceSeconds(path, std::size_t(last) * kRecordSize, kRecordSize); }, Settle));
-    s.cmbLaunchConfig->SetItemIndex(last);
-    add("SetActive", "a durable rewrite of the same bytes",
-        Compare(
-            kPairs, [&] { return Seconds([&] { s.SetActive(); }); },
-            [&] { return RewriteSeconds(floorPath, bytes); }, Settle));
-    add("DelCfgRec", kept.empty() ? "removing the file" : "a durable rewrite of the kept records",
+    // With one record, the other choice is none: no record is marked active.
+    const auto choose = [&](bool variant) {
+        s.cmbLaunchConfig->SetItemIndex(variant ? last : last - 1);
+        s.SetActive();
+    };
+    add("SetActive, another configuration chosen", changedFloor, CompareWithFileWork(site, choose, true));
+    add("SetActive, the same configuration chosen", unchangedFloor, CompareWithFileWork(site, choose, false));
+    add("DelCfgRec",
+        records == 1 ? "reading the file and removing it"
+                     : "reading the file, a durable rewrite of the records kept",
         Compare(
             kPairs,
             [&] {
@@ -100,8 +126,7 @@ void AddDataFileRows(Results& results, int records) {
                 sync();
                 return Seconds([&] { f.DelCfgRec(last); });
             },
-            [&] { return kept.empty() ? RemoveSeconds(floorPath, bytes) : RewriteSeconds(floorPath, kept); },
-            Settle));
+            [&] { return DeleteLastSeconds(floorPath, bytes); }, Settle));
 }
 
 void AddCatalogueRows(Results& results) {
