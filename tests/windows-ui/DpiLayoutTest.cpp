@@ -6,6 +6,7 @@
 #include "store/DatFile.h"
 #include "store/TextFile.h"
 #include "support/Program.h"
+#include "toolkit/win32/ButtonFaces.h"
 #include "toolkit/win32/HelpWindow.h"
 #include "toolkit/win32/Native.h"
 
@@ -132,8 +133,11 @@ void ExpectTextsWhole(HWND top) {
         const std::string name = NameOf(child);
         if (kind == WC_TABCONTROLW) {
             ExpectTabsWhole(child);
-        } else if (text.empty() || room.cx == 0 || lstrcmpiW(kind.c_str(), MSFTEDIT_CLASS) == 0) {
-            continue; // a focus sink of no size shows nothing; the help text scrolls
+        } else if (text.empty() || room.cx == 0 || lstrcmpiW(kind.c_str(), MSFTEDIT_CLASS) == 0 ||
+                   tk::NamedByGlyph(child)) {
+            // A focus sink of no size shows nothing; the help text scrolls; a picture button's name is
+            // for screen readers, not drawn.
+            continue;
         } else if (kind == L"Button" && ((style & BS_TYPEMASK) == BS_AUTOCHECKBOX ||
                                          (style & BS_TYPEMASK) == BS_AUTORADIOBUTTON)) {
             EXPECT_LE(TextSize(child, text).cx + tk::SystemMetric(SM_CXMENUCHECK, tk::DpiOf(child)), room.cx)
