@@ -4,12 +4,13 @@
 #include "windows/Start.h"
 #include "windows/main.h"
 
-#include <iostream>
+#include <cstdio>
 #include <memory>
 
 int main(int argc, char** argv) {
     if (!tk::Application::DisplayAvailable()) {
-        std::cerr << "tarvo: no display to open a window on: neither DISPLAY nor WAYLAND_DISPLAY is set\n";
+        std::fputs("tarvo: no display to open a window on: neither DISPLAY nor WAYLAND_DISPLAY is set\n",
+                   stderr);
         return 1;
     }
     // The launcher takes no options, neither its own nor Qt's: Qt is given the program's name alone.

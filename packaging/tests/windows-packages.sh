@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-builds the 32-bit Windows Tarvo into BUILD/windows-i686, taking this build's pictures, default data
-# file and icon, and makes its packages; checks what they hold and that the programs need no DLL beyond
-# Windows' own; then, under Wine on an Xvfb display of its own, starts the zip's Tarvo in the folder it was
-# unpacked to, runs the installer silently and starts Tarvo as its Start menu entry does, twice: into a new
-# %APPDATA%\Tarvo, which gets the installed defaults, and into one where the user's own catalogue stands,
-# which stays as it was. Each time Tarvo's window comes up and Tarvo holds its program directory's lock
-# there. Last, the uninstaller removes the installation and leaves the user's folder alone. Exits 77
-# (skipped) and says why when a tool it needs is missing.
+# file and icon, and makes its packages; checks what they hold and that the programs are stripped and need
+# no DLL beyond Windows' own; then, under Wine on an Xvfb display of its own, starts the zip's Tarvo in the
+# folder it was unpacked to, runs the installer silently (its programs are stripped too) and starts Tarvo as
+# its Start menu entry does, twice: into a new %APPDATA%\Tarvo, which gets the installed defaults, and into
+# one where the user's own catalogue stands, which stays as it was. Each time Tarvo's window comes up and
+# Tarvo holds its program directory's lock there. Last, the uninstaller removes the installation and leaves
+# the user's folder alone. Exits 77 (skipped) and says why when a tool it needs is missing.
 set -euo pipefail
 source_dir=$1
 build=$2
@@ -48,8 +48,15 @@ unset WAYLAND_DISPLAY
 wineserver -k 2>/dev/null || true
 system32=$WINEPREFIX/drive_c/windows/syswow64
 
-# Each program's imports are DLLs that Windows itself has; its resources hold the manifest, the version
-# and the icon's pictures.
+# A shipped program carries neither symbols nor debugging information.
+expect_stripped() {
+    local flags
+    flags=$(i686-w64-mingw32-objdump -f "$1")
+    [[ $flags != *HAS_SYMS* && $flags != *HAS_DEBUG* ]] || fail "$2 is not stripped"
+}
+
+# Each program is stripped, its imports are DLLs that Windows itself has; its resources hold the manifest,
+# the version and the icon's pictures.
 work=$(mktemp -d)
 xvfb=
 cleanup() {
@@ -61,6 +68,7 @@ trap cleanup EXIT
 unzip -q "$zip" -d "$work"
 for program in tarvo.exe tarvo-start.exe; do
     file=$work/$package/$program
+    expect_stripped "$file" "the zip's $program"
     for dll in $(i686-w64-mingw32-objdump -p "$file" | sed -n 's/^\s*DLL Name: //p'); do
         [ -n "$(find "$system32" -maxdepth 1 -iname "$dll")" ] || fail "$program needs $dll, which is not Windows' own"
     done
@@ -120,6 +128,9 @@ installed=$drive/Program\ Files\ \(x86\)/Tarvo
 listed=$(cd "$installed" 2>/dev/null && ls | sort | xargs) || true
 [ "$listed" = "COPYING Tarvo.dat Tarvo.hlp Tarvo.ini Uninstall.exe tarvo-start.exe tarvo.exe" ] ||
     fail "Program Files holds '$listed' after the installation"
+for program in tarvo.exe tarvo-start.exe; do
+    expect_stripped "$installed/$program" "the installed $program"
+done
 entry=$(find "$drive/ProgramData/Microsoft/Windows/Start Menu/Programs/Tarvo" -name Tarvo.lnk 2>/dev/null)
 [ -n "$entry" ] || fail "the installer made no Start menu entry Tarvo"
 home=$(find "$drive/users" -mindepth 1 -maxdepth 1 ! -name Public | head -1)/AppData/Roaming/Tarvo

@@ -2,18 +2,24 @@
 #include "output/WrapperScript.h"
 
 #include <algorithm>
-#include <sstream>
+#include <string_view>
 #include <vector>
 
 namespace output {
 
 namespace {
 
+// What parts a line's words.
+constexpr std::string_view kBlanks = " \t\n\v\f\r";
+
 // The line's words, each without the quotes around it; a word that opens a comment ends them.
-std::vector<std::string> WordsOf(const std::string& line) {
+std::vector<std::string> WordsOf(std::string_view line) {
     std::vector<std::string> words;
-    std::istringstream in(line);
-    for (std::string word; in >> word;) {
+    for (std::size_t start = line.find_first_not_of(kBlanks); start != std::string_view::npos;
+         start = line.find_first_not_of(kBlanks, start)) {
+        const std::size_t end = std::min(line.find_first_of(kBlanks, start), line.size());
+        std::string word(line.substr(start, end - start));
+        start = end;
         if (word.starts_with('#'))
             break;
         std::erase_if(word, [](char c) { return c == '"' || c == '\''; });
@@ -41,11 +47,12 @@ std::string ProgramOf(const std::vector<std::string>& words, std::vector<std::st
 std::optional<OwnBaseDirectory> ScriptsOwnBaseDirectory(const std::string& text) {
     if (!text.starts_with("#!"))
         return std::nullopt;
-    std::istringstream in(text);
-    std::string line;
-    std::getline(in, line);
-    while (std::getline(in, line)) {
-        const std::vector<std::string> words = WordsOf(line);
+    // The lines after the first, each from behind the line end before it to the next one or the end.
+    for (std::size_t end = text.find('\n'); end != std::string::npos;) {
+        const std::size_t start = end + 1;
+        end = text.find('\n', start);
+        const std::vector<std::string> words =
+            WordsOf(std::string_view(text).substr(start, std::min(end, text.size()) - start));
         const auto basedir = std::find(words.begin(), words.end(), "-basedir");
         if (basedir != words.end())
             return OwnBaseDirectory{ProgramOf(words, basedir)};

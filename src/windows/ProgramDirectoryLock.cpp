@@ -8,7 +8,7 @@
 #include "windows/Start.h"
 
 #include <chrono>
-#include <iostream>
+#include <cstdio>
 #include <thread>
 
 namespace {
@@ -25,7 +25,7 @@ std::optional<int> AskHolder(const std::string& appDir, std::chrono::steady_cloc
     const std::string running = "Tarvo is already running in " + appDir;
     const Asked asked = tk::ForwardRequests::AskRunning(appDir, until);
     if (asked == Asked::InFront) {
-        std::cerr << "tarvo: " << running << ": its window is brought to the front\n";
+        std::fputs(("tarvo: " + running + ": its window is brought to the front\n").c_str(), stderr);
         return 0;
     }
     if (asked == Asked::NoListener && std::chrono::steady_clock::now() < until)

@@ -14,21 +14,23 @@
 #include "toolkit/PopupMenu.h"
 #include "toolkit/shared/LayoutPlacing.h"
 
-#include <sstream>
+#include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tk {
 namespace {
 
-std::vector<std::string> SplitItems(const std::string& items) {
+// The items between the bars; a bar at the end closes the last item and opens none.
+std::vector<std::string> SplitItems(std::string_view items) {
     std::vector<std::string> split;
-    if (items.empty())
-        return split;
-    std::stringstream stream(items);
-    for (std::string item; std::getline(stream, item, '|');)
-        split.push_back(item);
+    for (std::size_t start = 0; start < items.size();) {
+        const std::size_t bar = std::min(items.find('|', start), items.size());
+        split.emplace_back(items.substr(start, bar - start));
+        start = bar + 1;
+    }
     return split;
 }
 
