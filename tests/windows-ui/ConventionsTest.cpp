@@ -4,6 +4,7 @@
 // every caption of a box and every hint shows whole in the font that stands in for MS Sans Serif, and a
 // bitmap button has the face of the system's push buttons.
 #include "support/OpenSettings.h"
+#include "support/win32/ControlWindows.h"
 #include "support/win32/RealInput.h"
 #include "toolkit/Buttons.h"
 #include "toolkit/Edit.h"
@@ -37,16 +38,7 @@ protected:
     TdlgStart* start;
 };
 
-BOOL CALLBACK AddChild(HWND child, LPARAM list) {
-    reinterpret_cast<std::vector<HWND>*>(list)->push_back(child);
-    return TRUE;
-}
-
-std::vector<HWND> ChildrenOf(HWND top) {
-    std::vector<HWND> children;
-    EnumChildWindows(top, AddChild, reinterpret_cast<LPARAM>(&children));
-    return children;
-}
+using user::win32::ChildrenOf;
 
 bool IsBox(HWND window) {
     wchar_t kind[16] = {};

@@ -6,6 +6,7 @@
 #include "store/DatFile.h"
 #include "store/TextFile.h"
 #include "support/Program.h"
+#include "support/win32/ControlWindows.h"
 #include "toolkit/win32/ButtonFaces.h"
 #include "toolkit/win32/HelpWindow.h"
 #include "toolkit/win32/Native.h"
@@ -32,16 +33,7 @@ SIZE ClientSize(HWND window) {
     return {client.right, client.bottom};
 }
 
-BOOL CALLBACK AddChild(HWND child, LPARAM list) {
-    reinterpret_cast<std::vector<HWND>*>(list)->push_back(child);
-    return TRUE;
-}
-
-std::vector<HWND> ChildrenOf(HWND top) {
-    std::vector<HWND> children;
-    EnumChildWindows(top, AddChild, reinterpret_cast<LPARAM>(&children));
-    return children;
-}
+using user::win32::ChildrenOf;
 
 std::wstring ClassOf(HWND window) {
     wchar_t name[64] = {};

@@ -4,6 +4,8 @@
 #include "toolkit/ComboBox.h"
 #include "toolkit/win32/Native.h"
 
+#include <vector>
+
 // The windows behind the controls as the user's input and eyes meet them.
 namespace user::win32 {
 
@@ -24,6 +26,18 @@ inline POINT CentreOf(HWND window) {
     RECT client{};
     GetClientRect(window, &client);
     return CentreOf(client);
+}
+
+inline BOOL CALLBACK AddChild(HWND child, LPARAM list) {
+    reinterpret_cast<std::vector<HWND>*>(list)->push_back(child);
+    return TRUE;
+}
+
+// Every window below top, however deep.
+inline std::vector<HWND> ChildrenOf(HWND top) {
+    std::vector<HWND> children;
+    EnumChildWindows(top, AddChild, reinterpret_cast<LPARAM>(&children));
+    return children;
 }
 
 } // namespace user::win32
