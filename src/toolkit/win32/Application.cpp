@@ -10,7 +10,6 @@
 namespace tk {
 
 struct Application::Native {
-    HHOOK focusWatch = nullptr;
     bool looping = false; // Run's loop runs
     bool ended = false;   // Terminate came before the loop
 };
@@ -21,11 +20,11 @@ Application::Application(int&, char**)
     instance_ = this;
     INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
-    native_->focusWatch = WatchUserFocus();
+    WatchUserFocus();
 }
 
 Application::~Application() {
-    UnhookWindowsHookEx(native_->focusWatch);
+    StopWatchingUserFocus();
     realDialogs_.reset();
     instance_ = nullptr;
 }

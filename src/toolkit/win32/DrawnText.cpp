@@ -2,6 +2,8 @@
 #include "toolkit/win32/DrawnText.h"
 
 #include <cstdint>
+#include <map>
+#include <utility>
 
 namespace tk {
 namespace {
@@ -39,10 +41,8 @@ struct Canvas {
     const std::uint32_t* pixels = nullptr;
 };
 
-} // namespace
-
 // The text drawn in black on white with room to spare: its last column of ink against its measure.
-int DrawnBeyondMeasure(HFONT font, const std::wstring& text) {
+int DrawnBeyond(HFONT font, const std::wstring& text) {
     const HDC context = CreateCompatibleDC(nullptr);
     const HGDIOBJ previousFont = SelectObject(context, font);
     RECT measured{0, 0, 0, 0};
@@ -63,6 +63,22 @@ int DrawnBeyondMeasure(HFONT font, const std::wstring& text) {
     SelectObject(context, previousFont);
     DeleteDC(context);
     return beyond > 0 ? beyond : 0;
+}
+
+} // namespace
+
+// A box is measured at each move and size, a tip each time it shows: what a text drew in a font of ours
+// is kept, as the font is (made once for its DPI, never deleted).
+int DrawnBeyondMeasure(HFONT font, const std::wstring& text) {
+    if (ChoiceOfFont(font) == nullptr)
+        return DrawnBeyond(font, text);
+    static std::map<std::pair<HFONT, std::wstring>, int> drawn;
+    auto key = std::make_pair(font, text);
+    if (const auto known = drawn.find(key); known != drawn.end())
+        return known->second;
+    const int beyond = DrawnBeyond(font, text);
+    drawn.emplace(std::move(key), beyond);
+    return beyond;
 }
 
 } // namespace tk

@@ -123,6 +123,7 @@ public:
             shownBefore_ = true;
             CentreOnWorkArea();
         }
+        WatchFocusOfShownForms();
         ShowWindow(window_, SW_SHOW);
         SetForegroundWindow(window_);
     }

@@ -2,40 +2,65 @@
 #include "toolkit/win32/Native.h"
 
 #include <commctrl.h>
+#include <map>
+#include <memory>
+#include <vector>
 
 namespace tk {
 namespace {
 
-// A hook kept while its window lives. A handler it runs may destroy the window (a list remade as the other
-// kind), so the hook goes when its last call has returned.
-struct KeptHook {
-    MessageHook hook;
+struct WindowHooks;
+
+// The hooks of each hooked window, found without asking the window system.
+std::map<HWND, WindowHooks*>& HookedWindows() {
+    static std::map<HWND, WindowHooks*> hooked;
+    return hooked;
+}
+
+// The hooks of a window, in the order they were added, kept while the window lives: one subclass runs them
+// all, since the system looks a window's subclasses up again for each one a message passes. A handler a
+// hook runs may destroy the window (a list remade as the other kind) or add a hook, so the hooks go when
+// their last run has returned.
+struct WindowHooks {
+    std::vector<std::shared_ptr<MessageHook>> hooks;
     int running = 0;
     bool windowGone = false;
 };
 
-// Runs the hook; whether it answered. A hook whose window went while it ran answers, with 0.
-bool RunHook(KeptHook& kept, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
-    ++kept.running;
-    bool answered = true;
+constexpr UINT_PTR kHooksId = 1;
+
+// Runs the hook; whether it answered. A hook that lets an exception out answers, with 0.
+bool RunHook(const MessageHook& hook, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     try {
-        answered = kept.hook(message, wParam, lParam, result);
+        return hook(message, wParam, lParam, result);
     } catch (...) {
         KeepAtEdge(std::current_exception());
         result = 0;
+        return true;
     }
-    const bool gone = --kept.running == 0 && kept.windowGone;
-    if (gone)
+}
+
+// Runs the hooks there were when the message came, the last added first, until one answers; the window
+// going while one runs answers, with what that one gave.
+bool RunHooks(WindowHooks& kept, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    ++kept.running;
+    bool answered = false;
+    for (std::size_t index = kept.hooks.size(); index > 0 && !answered && !kept.windowGone; --index) {
+        const std::shared_ptr<MessageHook> hook = kept.hooks[index - 1];
+        answered = RunHook(*hook, message, wParam, lParam, result);
+    }
+    const bool gone = kept.windowGone;
+    if (--kept.running == 0 && gone)
         delete &kept;
     return answered || gone;
 }
 
-// Each hook is a subclass of its own, whose id is the hook's address; the subclass added last runs first.
 LRESULT CALLBACK HookProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
                           DWORD_PTR data) {
-    auto* kept = reinterpret_cast<KeptHook*>(data);
+    auto* kept = reinterpret_cast<WindowHooks*>(data);
     if (message == WM_NCDESTROY) {
         RemoveWindowSubclass(window, HookProc, id);
+        HookedWindows().erase(window);
         if (kept->running == 0)
             delete kept;
         else
@@ -43,7 +68,7 @@ LRESULT CALLBACK HookProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
         return DefSubclassProc(window, message, wParam, lParam);
     }
     LRESULT result = 0;
-    if (RunHook(*kept, message, wParam, lParam, result))
+    if (RunHooks(*kept, message, wParam, lParam, result))
         return result;
     return DefSubclassProc(window, message, wParam, lParam);
 }
@@ -92,10 +117,17 @@ bool ReflectNotification(HWND parent, UINT message, WPARAM wParam, LPARAM lParam
 } // namespace
 
 void HookMessages(HWND window, MessageHook hook) {
-    auto* kept = new KeptHook{std::move(hook)};
-    if (!SetWindowSubclass(window, HookProc, reinterpret_cast<UINT_PTR>(kept),
-                           reinterpret_cast<DWORD_PTR>(kept)))
+    auto made = std::make_shared<MessageHook>(std::move(hook));
+    if (const auto found = HookedWindows().find(window); found != HookedWindows().end()) {
+        found->second->hooks.push_back(std::move(made));
+        return;
+    }
+    auto* kept = new WindowHooks{{std::move(made)}};
+    if (!SetWindowSubclass(window, HookProc, kHooksId, reinterpret_cast<DWORD_PTR>(kept))) {
         delete kept;
+        return;
+    }
+    HookedWindows().emplace(window, kept);
 }
 
 void ReflectNotifications(HWND parent) {

@@ -176,8 +176,11 @@ HWND ToolTipsOf(const Form& form);
 // Gives every form, those to come too, the program's icon.
 void GiveFormsProgramIcon();
 // Watches the focus moves of the window system, so that the user's own moves into one of our controls (a
-// click, a key) reach its form's NoteUserFocus. The hook goes when the thread ends or it is unhooked.
-HHOOK WatchUserFocus();
+// click, a key) reach its form's NoteUserFocus: from when the first form is shown (WatchFocusOfShownForms)
+// until the watch stops.
+void WatchUserFocus();
+void StopWatchingUserFocus();
+void WatchFocusOfShownForms();
 
 // The real dialogs of the program (message boxes, file and folder choices, help).
 std::unique_ptr<Dialogs> MakeNativeDialogs();

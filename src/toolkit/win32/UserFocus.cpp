@@ -24,10 +24,35 @@ LRESULT CALLBACK FocusWatch(int code, WPARAM wParam, LPARAM lParam) {
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
+// The hook sees every message of the thread, which makes each window's making slower; no control of ours
+// can hold the focus before its form is shown, so the hook goes in only then.
+struct Watch {
+    bool wanted = false;
+    HHOOK hook = nullptr;
+};
+
+Watch& TheWatch() {
+    static Watch watch;
+    return watch;
+}
+
 } // namespace
 
-HHOOK WatchUserFocus() {
-    return SetWindowsHookExW(WH_CALLWNDPROCRET, FocusWatch, nullptr, GetCurrentThreadId());
+void WatchUserFocus() {
+    TheWatch().wanted = true;
+}
+
+void StopWatchingUserFocus() {
+    Watch& watch = TheWatch();
+    if (watch.hook != nullptr)
+        UnhookWindowsHookEx(watch.hook);
+    watch = Watch{};
+}
+
+void WatchFocusOfShownForms() {
+    Watch& watch = TheWatch();
+    if (watch.wanted && watch.hook == nullptr)
+        watch.hook = SetWindowsHookExW(WH_CALLWNDPROCRET, FocusWatch, nullptr, GetCurrentThreadId());
 }
 
 } // namespace tk
