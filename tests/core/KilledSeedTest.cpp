@@ -4,10 +4,10 @@
 #include "platform/LeftTemporaries.h"
 #include "platform/ReplacementFile.h"
 #include "store/RewriteFile.h"
+#include "support/KilledWrite.h"
 #include "support/TempDir.h"
 
 #include <algorithm>
-#include <csignal>
 #include <filesystem>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -27,12 +27,7 @@ const std::string kSeed(480 * 2, 'd');
 void PlaceAndDieAfter(const std::string& path, std::size_t bytes) {
     const pid_t child = fork();
     if (child == 0) {
-        store::PlaceNewFile(path, kSeed, [bytes](std::ostream& out, const std::string& all) {
-            out.write(all.data(), std::streamsize(bytes));
-            out.flush();
-            raise(SIGKILL);
-            return true;
-        });
+        store::PlaceNewFile(path, kSeed, DyingAfter(bytes));
         _exit(0);
     }
     int status = 0;

@@ -14,17 +14,21 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+store::StreamWriter DyingAfter(std::size_t handed) {
+    return [handed](std::ostream& out, const std::string& all) {
+        out.write(all.data(), std::streamsize(handed));
+        out.flush();
+        raise(SIGKILL);
+        return true;
+    };
+}
+
 std::string RewriteKilledAfter(const std::string& path, const std::string& bytes, std::size_t handed) {
     const std::filesystem::path file(path);
     const std::vector<std::string> before = EntriesOf(file.parent_path());
     const pid_t child = fork();
     if (child == 0) {
-        store::FileRewrites().Rewrite(path, bytes, [handed](std::ostream& out, const std::string& all) {
-            out.write(all.data(), std::streamsize(handed));
-            out.flush();
-            raise(SIGKILL);
-            return true;
-        });
+        store::FileRewrites().Rewrite(path, bytes, DyingAfter(handed));
         _exit(0);
     }
     int status = 0;

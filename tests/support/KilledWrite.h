@@ -1,9 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "store/RewriteFile.h"
+
 #include <chrono>
 #include <cstddef>
 #include <string>
+
+// A writer that hands over the first handed bytes and then has the system kill its process, in the middle
+// of the write.
+store::StreamWriter DyingAfter(std::size_t handed);
 
 // A rewrite of path by bytes in a child process that the system kills once the writer has handed over the
 // first handed bytes, as a crash or a power cut would end it: the new file it began stays beside path.

@@ -101,7 +101,7 @@ int NeededWidth(HWND box) {
     GetTextExtentPoint32W(context, L"0", 1, &digit);
     SelectObject(context, previous);
     ReleaseDC(box, context);
-    return int(GetSystemMetrics(SM_CXMENUCHECK) + digit.cx + text.cx) +
+    return int(SystemMetric(SM_CXMENUCHECK, DpiOf(box)) + digit.cx + text.cx) +
            DrawnBeyondMeasure(FontOfWindow(box), caption);
 }
 
